@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, for resources and for the caches in the data folder.
+namespace zelkor::files {
+
+/// Nothing when the file is absent or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file by renaming a finished copy over it, making its folder if need be. A failure is an error.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether a path that came from outside stays within whatever folder it is appended to.
+bool StaysInside(std::string_view relativePath);
+
+} // namespace zelkor::files

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Service.h"
+
+namespace zelkor {
+
+/// The store of texts and integers that outlives the process. Changes stay in memory until Flush.
+class Preferences : public Service<Preferences> {
+public:
+    virtual bool HasKey(const std::string& key) const = 0;
+
+    /// Nothing when the key is absent or holds the other kind of value.
+    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+    virtual std::optional<int> GetInt(const std::string& key) const = 0;
+
+    virtual void SetString(const std::string& key, std::string value) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+
+    /// Puts the changes on disk, all or none. A failure is logged, and the next flush tries again.
+    virtual void Flush() = 0;
+};
+
+} // namespace zelkor

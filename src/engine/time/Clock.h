@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Service.h"
+#include "engine/time/DateTime.h"
+
+namespace zelkor {
+
+/// The wall clock and the time zone. Nothing else reads the system's clock. The frame step is Scene::DeltaTime.
+class Clock : public Service<Clock> {
+public:
+    static DateTime UtcNow() { return Get().Now(); }
+    static DateTime LocalNow() { return ToLocal(UtcNow()); }
+    static DateTime ToLocal(DateTime utc) { return {(utc + Get().UtcOffset(utc)).ticks, DateTime::Kind::Local}; }
+
+    virtual DateTime Now() const = 0;
+
+    /// How far local time is ahead of UTC at that moment.
+    virtual TimeSpan UtcOffset(DateTime utc) const = 0;
+};
+
+} // namespace zelkor

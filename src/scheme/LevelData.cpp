@@ -1,0 +1,1 @@
+// TODO: the level record
