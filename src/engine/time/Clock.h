@@ -10,7 +10,21 @@ class Clock : public Service<Clock> {
 public:
     static DateTime UtcNow() { return Get().Now(); }
     static DateTime LocalNow() { return ToLocal(UtcNow()); }
-    static DateTime ToLocal(DateTime utc) { return {(utc + Get().UtcOffset(utc)).ticks, DateTime::Kind::Local}; }
+
+    static DateTime ToLocal(DateTime utc)
+    {
+        return {utc.AddClamped(Get().UtcOffset(utc)).ticks, DateTime::Kind::Local};
+    }
+
+    /// A time of unspecified kind counts as local.
+    static DateTime ToUtc(DateTime time)
+    {
+        if (time.kind == DateTime::Kind::Utc)
+            return time;
+        // The offset is known by UTC moment, so near a change of the clocks the first guess can be an hour out.
+        const DateTime guess = time.AddClamped(-Get().UtcOffset(time));
+        return {time.AddClamped(-Get().UtcOffset(guess)).ticks, DateTime::Kind::Utc};
+    }
 
     virtual DateTime Now() const = 0;
 
