@@ -59,7 +59,27 @@ public:
                target->owner == other.target->owner;
     }
 
+    /// A handler that runs `wrapper(*this, others...)`. It has this one's owner, and equals the wrappers of equal
+    /// handlers. The wrapper of a function or a member function also equals the handler itself.
+    template <class... Others, class Wrapper>
+    Handler<Others...> Wrapped(Wrapper wrapper) const
+    {
+        if (!*this)
+            return {};
+
+        using Result = Handler<Others...>;
+        auto call = [inner = *this, wrapper = std::move(wrapper)](Others... others) { wrapper(inner, others...); };
+        const Name name = target->name ? target->name : NameOf(target.get());
+        Result result;
+        result.target = typename Result::Shared(
+            new typename Result::template Closure<decltype(call)>(target->owner.Get(), name, std::move(call)));
+        return result;
+    }
+
 private:
+    template <class...>
+    friend class Handler;
+
     /// The bytes of a function pointer or a member function pointer. A closure has none.
     using Name = std::optional<std::array<char, 2 * sizeof(void*)>>;
 

@@ -1,0 +1,105 @@
+#include "core/time/DelayedCall.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "engine/time/Clock.h"
+
+namespace zelkor {
+namespace {
+
+struct Entry {
+    Handler<> handler;
+    DateTime stamp;
+    bool onlyOnce = false;
+    TimeSpan interval{};
+    /// A cancelled entry keeps its place until the next pass, in case it is scheduled again.
+    bool isDestroyed = false;
+};
+
+constexpr std::int64_t kScanNextPass = 0;
+
+std::recursive_mutex callsLock;
+std::vector<Entry> calls;
+/// The earliest due time known, in ticks. It lets a frame with nothing due skip the lock and the scan.
+std::atomic<std::int64_t> nearestCheck = kScanNextPass;
+
+Entry* Find(const Handler<>& handler)
+{
+    const auto found = std::ranges::find(calls, handler, &Entry::handler);
+    return found == calls.end() ? nullptr : &*found;
+}
+
+void CheckNoLaterThan(DateTime stamp)
+{
+    if (nearestCheck == kScanNextPass || nearestCheck > stamp.ticks)
+        nearestCheck = stamp.ticks;
+}
+
+void Schedule(const Handler<>& handler, TimeSpan interval, bool onlyOnce)
+{
+    const std::scoped_lock lock(callsLock);
+    const Entry entry{handler, Clock::UtcNow() + interval, onlyOnce, interval};
+    if (Entry* known = Find(handler))
+        *known = entry;
+    else
+        calls.push_back(entry);
+    CheckNoLaterThan(entry.stamp);
+}
+
+/// Drops the entries that are spent and gives the repeating ones their next time.
+std::vector<Handler<>> TakeDue(DateTime now)
+{
+    std::vector<Handler<>> due;
+    for (Entry& entry : std::exchange(calls, {})) {
+        if (entry.isDestroyed || !entry.handler)
+            continue;
+
+        CheckNoLaterThan(entry.stamp);
+        if (entry.stamp <= now) {
+            due.push_back(entry.handler);
+            if (entry.onlyOnce)
+                continue;
+            entry.stamp = now + entry.interval;
+        }
+        calls.push_back(std::move(entry));
+    }
+    return due;
+}
+
+} // namespace
+
+void DelayedCall::Once(const Handler<>& handler, TimeSpan delay)
+{
+    Schedule(handler, delay, true);
+}
+
+void DelayedCall::Every(const Handler<>& handler, TimeSpan interval)
+{
+    Schedule(handler, interval, false);
+}
+
+bool DelayedCall::Remove(const Handler<>& handler)
+{
+    const std::scoped_lock lock(callsLock);
+    Entry* entry = Find(handler);
+    if (entry)
+        entry->isDestroyed = true;
+    return entry != nullptr;
+}
+
+void DelayedCall::Tick()
+{
+    const DateTime now = Clock::UtcNow();
+    if (nearestCheck > now.ticks)
+        return;
+
+    const std::scoped_lock lock(callsLock);
+    nearestCheck = kScanNextPass;
+    for (const auto& handler : TakeDue(now))
+        handler();
+}
+
+} // namespace zelkor

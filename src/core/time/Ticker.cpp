@@ -1,0 +1,15 @@
+#include "core/time/Ticker.h"
+
+namespace zelkor {
+
+void Ticker::TickSecond()
+{
+    onEverySecond.Fire();
+}
+
+void Ticker::Tick(TimeSpan span)
+{
+    onSpanTick.Fire(span);
+}
+
+} // namespace zelkor
