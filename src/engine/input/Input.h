@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/Listeners.h"
+
+namespace zelkor {
+
+/// The one pointer, the back key and the keyboard. The host reports what happens; the engine hands it to the scene at
+/// the start of the next frame. Positions are in world units.
+class Input {
+public:
+    static Vec2 PointerPosition();
+    static bool IsPointerDown();
+    static bool WasPointerReleasedThisFrame();
+
+    /// True for at least one frame, however short the press.
+    static bool IsBackHeld();
+    static bool WasBackPressedThisFrame();
+
+    /// The topmost node that takes the pointer there, or null.
+    static Node* HitTest(Vec2 position);
+
+    /// The component must be a KeyListener, or null. A press outside its node takes the focus away.
+    static void SetFocus(Component* listener);
+    static Component* Focus();
+
+    static void MovePointer(Vec2 position);
+    static void PressPointer(Vec2 position);
+    static void ReleasePointer(Vec2 position);
+    static void TurnWheel(Vec2 notches);
+    static void SetBackHeld(bool held);
+    static void PressKey(KeyEvent event);
+    static void TypeText(std::string text);
+
+private:
+    friend class Engine;
+
+    static void Dispatch();
+    /// Lets go of everything without a click.
+    static void Cancel();
+};
+
+} // namespace zelkor
