@@ -10,3 +10,6 @@ foreach(document IN LISTS documents)
 endforeach()
 add_custom_target(documents DEPENDS ${copies})
 add_dependencies(assets documents)
+
+include(cmake/BakeSound.cmake)
+add_dependencies(assets sounds)

@@ -22,6 +22,11 @@ WebRequest WebRequest::Post(std::string url, std::string body, std::string conte
     return {Method::Post, std::move(url), {{"Content-Type", std::move(contentType)}}, std::move(body)};
 }
 
+bool IsHttpUrl(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 std::string EscapeUrl(std::string_view text)
 {
     std::string escaped;

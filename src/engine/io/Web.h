@@ -47,6 +47,9 @@ public:
     virtual void Poll() = 0;
 };
 
+/// Whether the URL begins with "http://" or "https://".
+bool IsHttpUrl(std::string_view url);
+
 /// Percent-encodes every byte but the unreserved characters of a URL.
 std::string EscapeUrl(std::string_view text);
 

@@ -1,0 +1,46 @@
+#include "host/system/DataFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+
+namespace zelkor {
+
+std::filesystem::path DataFolder::Default()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::filesystem::path(data) / "zelkor";
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return std::filesystem::path(home) / ".local/share/zelkor";
+    throw Error("There is no home folder to save the game in; name a folder with --data-dir");
+}
+
+DataFolder::DataFolder(const std::filesystem::path& folder) : path(std::filesystem::absolute(folder))
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (!error && access(path.c_str(), W_OK | X_OK) == 0)
+        lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0)
+        throw Error("Cannot write to the data folder {}: {}", path.c_str(),
+                    std::strerror(error ? error.value() : errno));
+
+    // A file system that has no locks is no reason to refuse the only instance.
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw Error("The game is already running with the data folder {}", path.c_str());
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(lock);
+}
+
+} // namespace zelkor

@@ -1,0 +1,88 @@
+#include "host/system/Disk.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+
+namespace zelkor {
+namespace {
+
+void Check(ssize_t result, std::string_view action, const std::filesystem::path& path)
+{
+    if (result < 0)
+        throw Error("Cannot {} {}: {}", action, path.c_str(), std::strerror(errno));
+}
+
+} // namespace
+
+Disk& Disk::Real()
+{
+    static Disk disk;
+    return disk;
+}
+
+void Disk::Replace(const std::filesystem::path& file, std::string_view bytes)
+{
+    const auto draft = std::filesystem::path(file).concat(".tmp");
+    try {
+        WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+        Check(Rename(draft.c_str(), file.c_str()), "replace", file);
+    } catch (const Error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    // The new name lasts only once its folder is on disk too.
+    WriteAndSync(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
+}
+
+void Disk::WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes)
+{
+    const int descriptor = Open(path.c_str(), flags);
+    Check(descriptor, "open", path);
+    try {
+        while (!bytes.empty()) {
+            const ssize_t written = Write(descriptor, bytes);
+            if (written < 0 && errno == EINTR)
+                continue;
+            Check(written, "write", path);
+            bytes.remove_prefix(written);
+        }
+        Check(Sync(descriptor), "sync", path);
+    } catch (const Error&) {
+        Close(descriptor);
+        throw;
+    }
+    Check(Close(descriptor), "close", path);
+}
+
+int Disk::Open(const char* path, int flags)
+{
+    return open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+ssize_t Disk::Write(int descriptor, std::string_view bytes)
+{
+    return write(descriptor, bytes.data(), bytes.size());
+}
+
+int Disk::Sync(int descriptor)
+{
+    return fsync(descriptor);
+}
+
+int Disk::Close(int descriptor)
+{
+    return close(descriptor);
+}
+
+int Disk::Rename(const char* from, const char* to)
+{
+    return std::rename(from, to);
+}
+
+} // namespace zelkor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace zelkor {
+
+/// Writes files that a crash or a power cut cannot leave half done. Each system call is a function of its own, so that
+/// a test can make any one of them fail.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    static Disk& Real();
+
+    /// Leaves the old file or the new one, whole. A failure is an error.
+    void Replace(const std::filesystem::path& file, std::string_view bytes);
+
+protected:
+    virtual int Open(const char* path, int flags);
+    virtual ssize_t Write(int descriptor, std::string_view bytes);
+    virtual int Sync(int descriptor);
+    virtual int Close(int descriptor);
+    virtual int Rename(const char* from, const char* to);
+
+private:
+    void WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes);
+};
+
+} // namespace zelkor

@@ -1,0 +1,54 @@
+#include "app/Application.h"
+
+#include <gmock/gmock.h>
+
+#include "core/time/DelayedCall.h"
+#include "core/time/Ticker.h"
+#include "engine/scene/Scene.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using ApplicationTest = GameTest;
+
+TEST_F(ApplicationTest, AFrameRunsTheDueCallsAndThenTicksInWholeMilliseconds)
+{
+    Application::Launch();
+    game.Frame();
+
+    std::vector<std::string> calls;
+    Ticker::onSpanTick.Add({WholeRun(), [&](TimeSpan step) { calls.push_back(fmt::format("{} us", step / 1us)); }});
+    DelayedCall::Once(WholeRun(), [&] { calls.push_back("due"); });
+    game.Frame(16'400us).Frame(16'600us);
+    EXPECT_THAT(calls, testing::ElementsAre("due", "16000 us", "17000 us"));
+}
+
+TEST_F(ApplicationTest, ThePauseFlushHoldsWhatLaterPauseHooksWrite)
+{
+    struct Saver : Component {
+        void OnPause(bool) override { Preferences::Get().SetString("late", "kept"); }
+    };
+    Application::Launch();
+    Scene::Root().AddChild().Add<Saver>();
+    game.Frame().Pause();
+    EXPECT_EQ(host.FlushedString("late"), "kept");
+}
+
+TEST_F(ApplicationTest, ASessionIsTheFirstUntilTheTutorialHasReachedTheDisk)
+{
+    const auto play = [&] {
+        Application::Launch();
+        game.Wait(100ms);
+        Preferences::Get().SetString("tutorial", "{}");
+        return Application::isFirstSession ? "first" : "later";
+    };
+    const DateTime start = host.clock.now;
+    EXPECT_EQ(EarlierRun([&] { return EndByKill(), play(); }), "first");
+    EXPECT_EQ(EarlierRun(play), "first");
+    EXPECT_STREQ(play(), "later");
+    EXPECT_EQ(host.clock.now - start, 300ms);
+}
+
+} // namespace
+} // namespace zelkor

@@ -1,0 +1,231 @@
+#include "support/Driver.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "support/TestHost.h"
+
+namespace zelkor {
+namespace {
+
+constexpr int kDragFrames = 5;
+constexpr auto kOutsideLimit = 30s;
+
+void CollectNamed(const Node& parent, std::string_view name, std::vector<Node*>& found)
+{
+    const size_t slash = name.find('/');
+    for (const auto& child : parent.Children()) {
+        if (!child->IsActive())
+            continue;
+        if (child->Name() == name)
+            found.push_back(child.get());
+        else if (slash != std::string_view::npos && child->Name() == name.substr(0, slash))
+            CollectNamed(*child, name.substr(slash + 1), found);
+        CollectNamed(*child, name, found);
+    }
+}
+
+/// The later in the tree, the earlier here.
+std::vector<Node*> Named(std::string_view name)
+{
+    std::vector<Node*> found;
+    CollectNamed(Scene::Root(), name, found);
+    std::ranges::reverse(found);
+    return found;
+}
+
+/// Why a finger on the middle of the node would not reach it, or nothing when it would.
+std::optional<std::string> Obstacle(const Node& node)
+{
+    if (!node.IsAlive() || !node.IsActiveInScene())
+        return "it is not shown";
+    const Vec2 point = node.WorldRect().Center();
+    if (!Scene::Root().WorldRect().Contains(point))
+        return "it is outside the window";
+    const Node* hit = Input::HitTest(point);
+    if (!hit)
+        return "nothing takes the pointer there";
+    if (!hit->IsWithin(node))
+        return "the pointer goes to " + hit->Path();
+    return std::nullopt;
+}
+
+Node* FindTappable(std::string_view name)
+{
+    const auto nodes = Named(name);
+    const auto found = std::ranges::find_if(nodes, [](const Node* node) { return !Obstacle(*node); });
+    return found == nodes.end() ? nullptr : *found;
+}
+
+} // namespace
+
+Driver& Driver::Frame(TimeSpan step)
+{
+    ++frameCount;
+    host.clock.now += step;
+    if (!Engine::IsPaused())
+        Engine::Update(step);
+    return *this;
+}
+
+Driver& Driver::Frames(int count)
+{
+    return Wait(count * kFrameStep);
+}
+
+Driver& Driver::Wait(TimeSpan span)
+{
+    if (Engine::IsPaused())
+        return JumpClock(span);
+    for (; span > 0s; span -= kFrameStep)
+        Frame(std::min(span, kFrameStep));
+    return *this;
+}
+
+Driver& Driver::WaitUntil(const std::function<bool()>& condition, TimeSpan limit)
+{
+    for (TimeSpan waited{}; !condition(); waited += kFrameStep) {
+        if (waited >= limit)
+            throw Error("What was waited for did not happen in {} s", TotalSeconds(limit));
+        Frame();
+    }
+    return *this;
+}
+
+Driver& Driver::WaitFor(std::string_view name, TimeSpan limit)
+{
+    for (TimeSpan waited{}; !CanTap(name); waited += kFrameStep) {
+        if (waited >= limit)
+            throw Error("Waited in vain for {}: {}", name, *Obstacle(Get(name)));
+        Frame();
+    }
+    return *this;
+}
+
+Driver& Driver::AwaitOutside(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kOutsideLimit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Error("What was awaited from outside did not happen");
+        std::this_thread::sleep_for(1ms);
+        Frame(0s);
+    }
+    return *this;
+}
+
+Driver& Driver::JumpClock(TimeSpan span)
+{
+    host.clock.now += span;
+    return *this;
+}
+
+Node* Driver::Find(std::string_view name) const
+{
+    const auto nodes = Named(name);
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+Node& Driver::Get(std::string_view name) const
+{
+    Node* node = Find(name);
+    if (!node)
+        throw Error("No node named {} is shown", name);
+    return *node;
+}
+
+bool Driver::CanTap(std::string_view name) const
+{
+    return FindTappable(name) != nullptr;
+}
+
+bool Driver::CanTap(const Node& node) const
+{
+    return !Obstacle(node);
+}
+
+Driver& Driver::Press(std::string_view name)
+{
+    const Node* node = FindTappable(name);
+    return Press(node ? *node : Get(name));
+}
+
+Driver& Driver::Press(const Node& node)
+{
+    if (const auto obstacle = Obstacle(node))
+        throw Error("Cannot press {}: {}", node.Path(), *obstacle);
+    return PressAt(node.WorldRect().Center());
+}
+
+Driver& Driver::PressAt(Vec2 point)
+{
+    Input::PressPointer(point);
+    return Frame();
+}
+
+Driver& Driver::DragTo(Vec2 point)
+{
+    const Vec2 from = Input::PointerPosition();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::MovePointer(glm::mix(from, point, float(frame) / kDragFrames));
+        Frame();
+    }
+    return *this;
+}
+
+Driver& Driver::Release()
+{
+    Input::ReleasePointer(Input::PointerPosition());
+    return Frame();
+}
+
+Driver& Driver::TurnWheel(Vec2 point, Vec2 notches)
+{
+    Input::MovePointer(point);
+    Input::TurnWheel(notches);
+    return Frame();
+}
+
+Driver& Driver::Back()
+{
+    Input::SetBackHeld(true);
+    Frame();
+    Input::SetBackHeld(false);
+    return Frame();
+}
+
+Driver& Driver::Type(std::string text)
+{
+    Input::TypeText(std::move(text));
+    return Frame();
+}
+
+Driver& Driver::PressKey(KeyEvent event)
+{
+    Input::PressKey(event);
+    return Frame();
+}
+
+Driver& Driver::Pause()
+{
+    Engine::SetPaused(true);
+    return *this;
+}
+
+Driver& Driver::Resume()
+{
+    Engine::SetPaused(false);
+    return *this;
+}
+
+Driver& Driver::Close()
+{
+    Pause();
+    Preferences::Get().Flush();
+    return *this;
+}
+
+} // namespace zelkor
