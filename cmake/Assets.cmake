@@ -11,5 +11,6 @@ endforeach()
 add_custom_target(documents DEPENDS ${copies})
 add_dependencies(assets documents)
 
+include(cmake/BakeArt.cmake)
 include(cmake/BakeSound.cmake)
-add_dependencies(assets sounds)
+add_dependencies(assets art sounds)

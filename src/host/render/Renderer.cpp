@@ -1,0 +1,57 @@
+#include "host/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/DrawList.h"
+
+namespace zelkor {
+namespace {
+
+template <class T>
+void Upload(GLenum buffer, std::span<const T> items)
+{
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+} // namespace
+
+Renderer::Renderer()
+{
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    Shader::DescribeVertices();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Renderer::Draw(const DrawList& list, int width, int height)
+{
+    textures.BeginFrame();
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Upload(GL_ARRAY_BUFFER, list.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+
+    for (const DrawBatch& batch : list.Batches()) {
+        for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
+            textures.Bind(slot, batch.textures[slot]);
+        shaders.try_emplace(batch.shading, batch.shading).first->second.Use(list.View());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+}
+
+} // namespace zelkor

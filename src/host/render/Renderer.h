@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "host/render/GpuTextures.h"
+#include "host/render/SdlImageDecoder.h"
+#include "host/render/Shader.h"
+
+namespace zelkor {
+
+class DrawList;
+
+/// Draws a frame's list with OpenGL ES 3, and supplies the picture decoder for that. It is made, used and destructed
+/// with one context current.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Clears the bound framebuffer, whose size in pixels is given, and fills it with the list's view.
+    void Draw(const DrawList& list, int width, int height);
+
+private:
+    SdlImageDecoder decoder;
+    GpuTextures textures;
+    std::map<Shading, Shader> shaders;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+};
+
+} // namespace zelkor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/graphics/ImageDecoder.h"
+
+namespace zelkor {
+
+/// Decodes pictures with SDL_image.
+class SdlImageDecoder : public ImageDecoder {
+public:
+    std::optional<Bitmap> Decode(std::string_view bytes) override;
+};
+
+} // namespace zelkor
