@@ -1,0 +1,44 @@
+#include "core/logs/Logs.h"
+
+#include "core/logs/DebugLoggerItem.h"
+
+namespace zelkor {
+
+void Logs::Init(bool active, int mostLines)
+{
+    isActive = active;
+    maxCount = mostLines;
+    Log::AddListener(&Logs::Log);
+}
+
+void Logs::Log(const LogEntry& entry)
+{
+    if (!isActive)
+        return;
+
+    messages.push_back(entry.text);
+    while (!messages.empty() && std::ssize(messages) > maxCount)
+        messages.pop_front();
+    if (entry.type == LogType::Error || entry.type == LogType::Exception)
+        ShowPopup(entry.text, entry.stackTrace, entry.type);
+}
+
+void Logs::ShowPopup(const std::string& message, const std::string& stackTrace, LogType type)
+{
+    if (!instance)
+        return;
+
+    if (!instance->container)
+        instance->container = instance->containerTemplate.Instantiate<DebugLoggerContainer>(instance->GetNode());
+    instance->itemTemplate.Instantiate<DebugLoggerItem>(*instance->container->root).Show(type, message, stackTrace);
+}
+
+std::string Logs::GetLog(bool inverted)
+{
+    std::string text;
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        text += messages[inverted ? messages.size() - 1 - i : i] + '\n';
+    return text;
+}
+
+} // namespace zelkor
