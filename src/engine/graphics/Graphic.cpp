@@ -35,12 +35,16 @@ const Mesh& Graphic::GetMesh()
 
 void Graphic::Draw(DrawList& list, const Appearance& appearance)
 {
-    if (color.a <= 0)
-        return;
+    if (color.a > 0)
+        DrawMesh(list, appearance, GetMesh());
+}
+
+void Graphic::DrawMesh(DrawList& list, const Appearance& appearance, const Mesh& mesh) const
+{
     Appearance own = appearance;
     own.alpha *= color.a;
     own.grey = std::max(own.grey, grey);
-    list.Add(GetMesh(), own, isAdditive);
+    list.Add(mesh, own, isAdditive);
 }
 
 void Graphic::RoundCorners(Mesh& mesh, const Rect& area, float stroke) const

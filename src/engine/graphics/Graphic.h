@@ -33,6 +33,9 @@ protected:
     /// Fills an empty mesh. `tint` is the colour made opaque: its alpha fades the whole mesh when that is drawn.
     virtual void BuildMesh(Mesh& mesh, Color tint) = 0;
 
+    /// With this graphic's alpha, grey and blending.
+    void DrawMesh(DrawList& list, const Appearance& appearance, const Mesh& mesh) const;
+
     /// Cuts what has been built so far to `area` with this graphic's corners.
     void RoundCorners(Mesh& mesh, const Rect& area, float stroke = 0) const;
 

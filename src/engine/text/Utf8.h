@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelkor {
+
+/// Texts are UTF-8 throughout the game; this is for the few places that work letter by letter.
+class Utf8 {
+public:
+    /// A byte that is not part of a valid sequence becomes U+FFFD.
+    static std::u32string Decode(std::string_view text);
+    static std::string Encode(std::u32string_view letters);
+
+    /// The same in every language.
+    static std::string ToUpper(std::string_view text);
+    static std::string ToLower(std::string_view text);
+};
+
+} // namespace zelkor
