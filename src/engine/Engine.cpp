@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Web.h"
 #include "engine/layout/Layout.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
@@ -20,6 +21,7 @@ void Engine::Update(TimeSpan step)
     Web::Get().Poll();
     Scene::RunFrameHooks();
     RoutineHandle::StepAll();
+    Tween::AdvanceAll(Scene::DeltaTime());
     Layout::ApplyAll();
     Scene::EndFrame();
 }

@@ -1,0 +1,90 @@
+#include "engine/motion/Playback.h"
+
+#include <limits>
+
+#include "engine/base/Error.h"
+
+namespace zelkor {
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+} // namespace
+
+float Playback::TotalTime() const
+{
+    return loops < 0 ? kEndless : delay + length * float(loops);
+}
+
+void Playback::Seek(float time)
+{
+    const bool isAtEnd = time >= TotalTime();
+    if (!IsActive() || (isComplete && isAtEnd) || (!isStarted && time < delay))
+        return;
+    if (!std::exchange(isStarted, true))
+        onStart();
+
+    const float loopsDone = isAtEnd ? float(loops) : length > 0 ? std::max(time - delay, 0.0f) / length : 0;
+    const int currentLoop = isAtEnd ? loops - 1 : int(loopsDone);
+    if (currentLoop > loop) {
+        ShowLoop(1);
+        loop = currentLoop;
+        if (loopType == LoopType::Restart)
+            RestartLoop();
+    }
+    ShowLoop(loopsDone - float(currentLoop));
+
+    if (IsActive())
+        onUpdate();
+    if (IsActive() && isAtEnd && !std::exchange(isComplete, true))
+        onComplete();
+}
+
+void Playback::ShowLoop(float progress)
+{
+    const bool isBackwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+    if (IsActive())
+        Show(Eased(ease, isBackwards ? 1 - progress : progress));
+}
+
+void Playback::Rewind()
+{
+    isComplete = false;
+    loop = 0;
+    RestartLoop();
+}
+
+void SequencePlayback::Insert(float time, std::shared_ptr<Playback> part)
+{
+    if (part->loops < 0)
+        throw Error("An endless tween cannot be part of a sequence");
+    part->isInSequence = true;
+    length = std::max(length, time + part->TotalTime());
+    entries.insert(std::ranges::upper_bound(entries, time, {}, &Entry::time), {time, std::move(part)});
+}
+
+void SequencePlayback::Show(float progress)
+{
+    const float time = progress * length;
+    const bool isBackwards = time < std::exchange(shownTime, time);
+    for (size_t i = 0; i < entries.size() && IsActive(); ++i) {
+        Entry& entry = entries[isBackwards ? entries.size() - 1 - i : i];
+        const bool wasReached = std::exchange(entry.isReached, time >= entry.time);
+        if (!entry.isReached && !wasReached)
+            continue;
+        // Compared as Insert added them: the difference may round to just short of the part's end.
+        const float total = entry.part->TotalTime();
+        entry.part->Seek(time >= entry.time + total ? total : time - entry.time);
+    }
+}
+
+void SequencePlayback::RestartLoop()
+{
+    shownTime = 0;
+    for (Entry& entry : entries) {
+        entry.isReached = false;
+        entry.part->Rewind();
+    }
+}
+
+} // namespace zelkor
