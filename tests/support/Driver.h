@@ -25,6 +25,8 @@ public:
 
     explicit Driver(TestHost& host) : host(host) {}
 
+    TestHost& Host() const { return host; }
+
     Driver& Frame(TimeSpan step = kFrameStep);
     Driver& Frames(int count);
     Driver& Wait(TimeSpan span);

@@ -1,0 +1,124 @@
+// zelkor-gallery writes a picture of every page under pages/, and says what is wrong with any of them.
+
+#include <cstring>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/scene/Scene.h"
+#include "gallery/Camera.h"
+#include "gallery/GalleryPage.h"
+#include "gallery/Inspection.h"
+#include "support/TestHost.h"
+
+namespace zelkor {
+namespace {
+
+struct Options {
+    std::filesystem::path folder;
+    std::string language = "en";
+    std::pair<int, int> size{540, 960};
+    std::string only;
+};
+
+/// Even a page that fails is photographed, since the picture often shows why.
+bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const Options& options)
+{
+    TestHost host({.savesToDisk = false});
+    DeviceFacts& facts = host.device.facts;
+    facts.language = options.language;
+    std::tie(facts.screenWidth, facts.screenHeight) = options.size;
+    Scene::Resize({facts.screenWidth, facts.screenHeight});
+
+    Driver game(host);
+    Guarded([&] { stage(game); });
+    game.Frame();
+    Guarded([&] { PhotographScene(options.folder / (name + ".png")); });
+
+    const auto faults = FindFaults(host);
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "{}: {}\n", name, fault);
+    return faults.empty();
+}
+
+/// The game's services are static, so each page is made by a process of its own, as many at once as there are cores.
+class Workers {
+public:
+    void Start(const std::string& name, const std::function<bool()>& work)
+    {
+        if (names.size() >= std::max(1u, std::thread::hardware_concurrency()))
+            AwaitOne();
+        const pid_t child = fork();
+        if (child < 0)
+            throw Error("No process for {}: {}", name, std::strerror(errno));
+        if (child == 0)
+            _exit(work() ? 0 : 1);
+        names[child] = name;
+    }
+
+    /// Returns how many failed.
+    int AwaitAll()
+    {
+        while (!names.empty())
+            AwaitOne();
+        return failures;
+    }
+
+private:
+    void AwaitOne()
+    {
+        int status = 0;
+        const pid_t child = wait(&status);
+        if (WIFSIGNALED(status))
+            fmt::print(stderr, "{}: {}\n", names.at(child), strsignal(WTERMSIG(status)));
+        failures += status != 0;
+        names.erase(child);
+    }
+
+    std::map<pid_t, std::string> names;
+    int failures = 0;
+};
+
+bool MakeGallery(const Options& options)
+{
+    std::filesystem::create_directories(options.folder);
+    Workers workers;
+    int count = 0;
+    for (const auto& [name, stage] : GalleryPage::All()) {
+        if (GalleryPage::All().count(name) > 1)
+            throw Error("Two pages are named {}", name);
+        if (name.find(options.only) == std::string::npos)
+            continue;
+        workers.Start(name, std::bind(MakePage, name, stage, options));
+        ++count;
+    }
+    const int failures = workers.AwaitAll();
+    fmt::print("{} pages in {}, {} with faults\n", count, options.folder.string(), failures);
+    return count > 0 && failures == 0;
+}
+
+} // namespace
+} // namespace zelkor
+
+int main(int argc, char** argv)
+{
+    zelkor::Options options;
+    CLI::App app("Writes a picture of each screen of Zelkor, and checks its resources and texts.");
+    app.add_option("OUT", options.folder, "The folder for the pictures")->required();
+    app.add_option("--lang", options.language, "The code of the language to show");
+    app.add_option("--size", options.size, "The size in pixels")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192))
+        ->option_text("WxH");
+    app.add_option("--only", options.only, "Only the pages whose name holds this text");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return zelkor::MakeGallery(options) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
