@@ -1,0 +1,148 @@
+#include "engine/text/Label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Typeface.h"
+#include "engine/text/Utf8.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using testing::ElementsAre;
+
+class LabelTest : public GameTest {
+protected:
+    static float WidthOf(std::u32string_view text)
+    {
+        return ShapedText(text, {}).BreakLines(ShapedText::kNoWrap).at(0).width;
+    }
+
+    static std::vector<std::string> Wrap(std::u32string_view text, float width)
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : ShapedText(text, {}).BreakLines(width))
+            lines.push_back(Utf8::Encode(text.substr(line.begin, line.end - line.begin)));
+        return lines;
+    }
+
+    Vec2 MeshCenter()
+    {
+        const auto& vertices = label.GetMesh().vertices;
+        return (vertices.at(0).position + vertices.at(2).position) / 2.0f;
+    }
+
+    Node& node = Scene::Root().AddChild("label").SetSize({400, 200});
+    Label& label = node.Add<Label>().SetFontSize(100);
+};
+
+TEST_F(LabelTest, LinesBreakWhereTheirLanguageAllows)
+{
+    EXPECT_THAT(Wrap(U"one two three", WidthOf(U"one two")), ElementsAre("one two ", "three"));
+    EXPECT_THAT(Wrap(U"a\n\nb\n", 100), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(Wrap(U"mmmmm", WidthOf(U"mm")), ElementsAre("mm", "mm", "m"));
+    EXPECT_THAT(Wrap(U"ab", 0), ElementsAre("a", "b"));
+    EXPECT_THAT(Wrap(U"日本語。はい", 3), ElementsAre("日本", "語。は", "い"));
+    EXPECT_THAT(Wrap(U"언어 한국어", 4.5f), ElementsAre("언어 ", "한국어"));
+}
+
+TEST_F(LabelTest, PairsAreKerned)
+{
+    EXPECT_LT(WidthOf(U"AV"), WidthOf(U"A") + WidthOf(U"V") - 0.02f);
+}
+
+TEST_F(LabelTest, BorrowsLettersAndFamiliesThatAreMissing)
+{
+    EXPECT_FALSE(label.SetText("English\tРусский\n日本語 한국어").LacksGlyph());
+    EXPECT_TRUE(label.SetText("\U0010FFF0").LacksGlyph());
+    EXPECT_EQ(&Typeface::Get({.family = "No Such Family"}), &Typeface::Get({}));
+    EXPECT_NE(Typeface::Get({.weight = FontWeight::SemiBold}).Source().path, Typeface::Get({}).Source().path);
+}
+
+TEST_F(LabelTest, ShrinksToFitButNotBelowItsMinimum)
+{
+    EXPECT_TRUE(label.SetText("Starter bundle").Overflows());
+
+    EXPECT_FALSE(label.SetMinFontSize(34).Overflows());
+    EXPECT_NEAR(label.ShownFontSize(), 400 / WidthOf(U"Starter bundle"), 1);
+
+    node.SetWidth(100);
+    EXPECT_TRUE(label.Overflows());
+    EXPECT_EQ(label.ShownFontSize(), 34);
+}
+
+TEST_F(LabelTest, ShrinksRatherThanSplitAWord)
+{
+    label.SetText("Einstellungen").SetWrapping(true).SetMinFontSize(34);
+    EXPECT_NEAR(label.ShownFontSize(), 400 / WidthOf(U"Einstellungen"), 1);
+}
+
+TEST_F(LabelTest, PrefersTheHeightOfItsWrappedLines)
+{
+    label.SetText("Blocks and gems").SetWrapping(true);
+    EXPECT_NEAR(label.PreferredSize().y, 3 * 120, 0.01f);
+    EXPECT_TRUE(label.Overflows());
+
+    node.SetWidth(label.PreferredSize().x);
+    EXPECT_NEAR(label.PreferredSize().y, 120, 0.01f);
+    EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(LabelTest, AlignsBothWays)
+{
+    label.SetText("H");
+    EXPECT_LT(glm::length(MeshCenter()), 2);
+
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
+    EXPECT_LT(glm::distance(MeshCenter(), Vec2(-200 + WidthOf(U"H") * 50, 40)), 2);
+
+    label.SetAlignment(HorizontalAlign::Right, VerticalAlign::Bottom);
+    EXPECT_LT(glm::distance(MeshCenter(), Vec2(200 - WidthOf(U"H") * 50, -40)), 2);
+}
+
+TEST_F(LabelTest, NoOutlineCoversANeighbouringLetter)
+{
+    constexpr Color kGreen = Color::Hex(0x238E42);
+    label.SetText("ab").SetOutline({kGreen}).SetShadow({kBlack});
+
+    std::vector<Color> quads;
+    for (std::size_t i = 0; i < label.GetMesh().vertices.size(); i += 4)
+        quads.push_back(label.GetMesh().vertices[i].color);
+    EXPECT_THAT(quads, ElementsAre(kBlack, kBlack, kGreen, kGreen, kWhite, kWhite));
+}
+
+TEST_F(LabelTest, ATextThatSpansGlyphPagesIsDrawnWhole)
+{
+    std::u32string text;
+    for (char32_t syllable = U'가'; text.size() < 1000; ++syllable)
+        text += syllable;
+    label.SetText(Utf8::Encode(text)).SetFontSize(10).SetWrapping(true);
+
+    DrawList list;
+    list.Build();
+    EXPECT_LT(label.GetMesh().vertices.size(), 4 * text.size());
+    EXPECT_EQ(list.Vertices().size(), 4 * text.size());
+}
+
+TEST_F(LabelTest, WarmingMakesEachLettersFieldOnce)
+{
+    GlyphAtlas::StartPainting();
+    GlyphAtlas::QueueWarming("I II", {});
+    EXPECT_TRUE(GlyphAtlas::WarmNext());
+    EXPECT_FALSE(GlyphAtlas::WarmNext());
+
+    const GlyphPicture& picture = GlyphAtlas::PictureOf(Typeface::Get({}).Find(U'I'));
+    const auto fieldAt = [&](Vec2 uv) {
+        const glm::ivec2 pixel(uv * Vec2(picture.page->Width()));
+        return picture.page->Field()[pixel.y * picture.page->Width() + pixel.x];
+    };
+    EXPECT_GT(fieldAt((picture.uvBottomLeft + picture.uvTopRight) / 2.0f), 160);
+    EXPECT_LT(fieldAt({picture.uvBottomLeft.x, picture.uvTopRight.y}), 8);
+}
+
+} // namespace
+} // namespace zelkor
