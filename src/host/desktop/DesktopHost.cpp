@@ -1,0 +1,120 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Scene.h"
+#include "host/desktop/InputEvents.h"
+
+namespace zelkor {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr TimeSpan kFramePeriod = TimeSpan(1s) / 60;
+/// After a stall the game goes on from where it was rather than leaping ahead.
+constexpr TimeSpan kLongestStep = 250ms;
+/// How soon a paused game notices a signal or the answer to a request.
+constexpr int kPausedWakeMilliseconds = 100;
+
+std::atomic<bool> isSignalled = false;
+
+} // namespace
+
+void DesktopHost::CatchSignals()
+{
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { isSignalled = true; });
+    // A closed socket or terminal must not end the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize)
+    : dataFolder(folder), preferences(dataFolder.Path()), window(windowSize), device(dataFolder.Path(), window)
+{
+    Scene::Resize(window.Pixels());
+}
+
+void DesktopHost::Run()
+{
+    lastFrame = nextFrame = SteadyClock::now();
+    while (!isClosed && !isSignalled) {
+        if (Engine::IsPaused())
+            IdleWhilePaused();
+        else
+            RunFrame();
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            HandleEvent(event);
+    }
+    SetPaused(true);
+    // If it was paused already, that flush may have failed, or an answer may have come since.
+    preferences.Flush();
+}
+
+void DesktopHost::RunFrame()
+{
+    const auto now = SteadyClock::now();
+    Engine::Update(std::min(std::chrono::round<TimeSpan>(now - std::exchange(lastFrame, now)), kLongestStep));
+    UpdateTextInput();
+    Paint();
+
+    // Vertical sync may be off, or faster than the game. Lost time is not caught up.
+    nextFrame = std::max(nextFrame + kFramePeriod, SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+void DesktopHost::IdleWhilePaused()
+{
+    // What the game sent as it paused still has to get there.
+    web.Poll();
+    if (needsPaint) {
+        Layout::ApplyAll();
+        Paint();
+    }
+    SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+    lastFrame = nextFrame = SteadyClock::now();
+}
+
+void DesktopHost::HandleEvent(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT)
+        isClosed = true;
+    else if (event.type == SDL_WINDOWEVENT)
+        HandleWindow(event.window);
+    else if (!Engine::IsPaused())
+        ForwardInput(event, window);
+}
+
+void DesktopHost::HandleWindow(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return SetPaused(false);
+    case SDL_WINDOWEVENT_RESTORED: return SetPaused(Engine::IsPaused() && !SDL_GetKeyboardFocus());
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Scene::Resize(window.Pixels()); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED: needsPaint = true;
+    }
+}
+
+void DesktopHost::SetPaused(bool paused)
+{
+    speaker.SetPaused(paused);
+    Engine::SetPaused(paused);
+}
+
+void DesktopHost::Paint()
+{
+    const glm::ivec2 pixels = Scene::WindowPixels();
+    Guarded([&] {
+        drawList.Build();
+        renderer.Draw(drawList, pixels.x, pixels.y);
+    });
+    window.Present();
+    needsPaint = false;
+}
+
+} // namespace zelkor

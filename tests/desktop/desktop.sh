@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# desktop.sh BUILD_FOLDER CASE: runs the real binaries under an X server of their own.
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+# The system's GL and X libraries do not free all that they take.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 30 ./*.log
+    exit 1
+}
+
+eventually() {
+    for _ in {1..600}; do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "never true: $*"
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>display 2>/dev/null &
+    eventually test -s display
+    export DISPLAY=:$(<display)
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); }
+
+# start COMMAND...: sets $game and $window.
+start() {
+    "$@" >game.log 2>&1 &
+    game=$!
+    eventually find_window
+}
+
+end_with() {
+    kill "-$1" "$game"
+    wait "$game" || fail "exit status $? on SIG$1"
+}
+
+says() { eventually grep -qxF "$1" game.log; }
+
+# An empty window packs into next to nothing.
+is_painted() { (($(xwd -silent -id "$window" | gzip -1 | wc -c) > 20000)); }
+
+# is_refused WORDS COMMAND...
+is_refused() {
+    local words=$1 status=0
+    shift
+    "$@" >refused.log 2>&1 || status=$?
+    ((status == 1 && $(wc -l <refused.log) == 1)) || fail "$*: exit status $status, or not one line"
+    grep -q "$words" refused.log || fail "$*: nothing about '$words'"
+}
+
+AnInstalledGamePaintsTakesClicksAndEndsOnSigterm() {
+    cmake --install "$build" --prefix "$work/any prefix" >install.log
+    start_display
+    SDL_AUDIODRIVER=absent start "$work/any prefix/bin/zelkor" --size 360x640
+    [[ $(xdotool getwindowgeometry "$window") == *360x640* ]] || fail "the window has another size"
+    eventually is_painted
+    # TODO: place the tutorial's first block and find it in prefs.json, once the game starts into the tutorial.
+    xdotool mousemove --window "$window" 180 320 click 1 sleep 0.5
+    end_with TERM
+    [[ $(<game.log) == "warning: There is no audio device"*silent ]] || fail "more or less than the one warning"
+    [[ -d data/zelkor ]] || fail "no data folder in XDG_DATA_HOME"
+}
+
+InputAndPausesReachTheSceneAndASignalFlushes() {
+    start_display
+    start "$build/zelkor-probe" saves
+    says started
+    xdotool windowfocus --sync "$window" mousemove --window "$window" 35 40 click 1
+    says "click -398 798"
+    xdotool click 4
+    says "wheel 1"
+    xdotool type z
+    says "text z"
+    xdotool key ctrl+v Escape
+    says paste
+    says back
+    ! grep -q resumed game.log || fail "a resume at the start"
+
+    xdotool windowunmap "$window"
+    says paused
+    xdotool windowmap --sync "$window" windowfocus "$window"
+    says resumed
+    xdotool windowsize "$window" 480 480
+    says "width 1920"
+
+    end_with INT
+    grep -q '"last": "paused"' saves/prefs.json || fail "the last pause was not flushed"
+}
+
+ASecondInstanceIsRefusedUntilTheFirstIsKilled() {
+    start_display
+    start "$build/zelkor"
+    is_refused "already running" "$build/zelkor"
+    kill -KILL "$game"
+    wait "$game" || true
+    eventually eval '! find_window'
+    start "$build/zelkor"
+    end_with TERM
+}
+
+WhatKeepsTheGameFromStartingIsSaidInOneLine() {
+    is_refused "no display" "$build/zelkor"
+    is_refused "no display" env DISPLAY=:4093 "$build/zelkor"
+    is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /proc
+    is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /dev/null/saves
+    is_refused "absent.json" "$build/zelkor" --deployment absent.json
+    echo '{"apiSever": ""}' >misspelt.json
+    is_refused "apiSever" "$build/zelkor" --deployment misspelt.json
+}
+
+"$2"
