@@ -1,8 +1,29 @@
 #include "gallery/Inspection.h"
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "support/TestHost.h"
+#include "ui/lang/Lang.h"
 
 namespace zelkor {
+namespace {
+
+void InspectLabels(const Node& node, std::set<std::string>& faults)
+{
+    if (!node.IsActive())
+        return;
+
+    const auto* label = node.Find<Label>();
+    if (label && label->Overflows())
+        faults.insert(fmt::format("\"{}\" overflows {}", label->Text(), node.Path()));
+    if (label && label->LacksGlyph())
+        faults.insert(fmt::format("\"{}\" lacks a glyph in {}", label->Text(), node.Path()));
+    for (const auto& child : node.Children())
+        InspectLabels(*child, faults);
+}
+
+} // namespace
 
 std::set<std::string> FindFaults(TestHost& host)
 {
@@ -13,6 +34,9 @@ std::set<std::string> FindFaults(TestHost& host)
         if (entry.type == LogType::Warning && entry.text.starts_with("Resource "))
             faults.insert(entry.text);
     }
+    for (const std::string& id : Lang::MissingIds())
+        faults.insert(fmt::format("The language \"{}\" has no text {}", Lang::GetCode(), id));
+    InspectLabels(Scene::Root(), faults);
     return faults;
 }
 

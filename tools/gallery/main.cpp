@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 #include "gallery/Camera.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/Inspection.h"
 #include "support/TestHost.h"
+#include "ui/lang/Lang.h"
 
 namespace zelkor {
 namespace {
@@ -33,7 +35,14 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
     Scene::Resize({facts.screenWidth, facts.screenHeight});
 
     Driver game(host);
-    Guarded([&] { stage(game); });
+    GlyphAtlas::StartPainting();
+    Guarded([&] {
+        Lang::LoadLanguage(options.language);
+        stage(game);
+        // Start-up goes by the device, which names some languages otherwise than the game does.
+        if (Lang::GetCode() != options.language)
+            Lang::LoadLanguage(options.language);
+    });
     game.Frame();
     Guarded([&] { PhotographScene(options.folder / (name + ".png")); });
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace zelkor {
 namespace {
@@ -17,6 +18,7 @@ void Upload(GLenum buffer, std::span<const T> items)
 
 Renderer::Renderer()
 {
+    GlyphAtlas::StartPainting();
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
