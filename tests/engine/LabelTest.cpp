@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
@@ -126,6 +127,18 @@ TEST_F(LabelTest, ATextThatSpansGlyphPagesIsDrawnWhole)
     list.Build();
     EXPECT_LT(label.GetMesh().vertices.size(), 4 * text.size());
     EXPECT_EQ(list.Vertices().size(), 4 * text.size());
+}
+
+TEST(DistanceFieldTest, ValuesFallWithTheDistanceFromTheInside)
+{
+    DistanceField field({16, 16}, 4);
+    field.MoveTo({4, 4});
+    for (const Vec2 corner : {Vec2(12, 4), Vec2(12, 12), Vec2(4, 12), Vec2(4, 4)})
+        field.LineTo(corner);
+
+    const auto values = field.Values();
+    EXPECT_THAT(std::vector(&values[8 * 16], &values[8 * 16 + 8]), ElementsAre(16, 48, 80, 112, 143, 175, 207, 239));
+    EXPECT_EQ(values.back(), 0);
 }
 
 TEST_F(LabelTest, WarmingMakesEachLettersFieldOnce)

@@ -6,10 +6,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include "engine/base/Error.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
 
@@ -26,18 +27,13 @@ void Check(FT_Error error)
         throw Error("A glyph cannot be drawn: FreeType error {}", error);
 }
 
-class Rasterizer {
+class OutlineReader {
 public:
-    Rasterizer()
-    {
-        Check(FT_Init_FreeType(&library));
-        const FT_Int spread = GlyphAtlas::kSpread;
-        Check(FT_Property_Set(library, "bsdf", "spread", &spread));
-    }
-    Rasterizer(const Rasterizer&) = delete;
-    ~Rasterizer() { FT_Done_FreeType(library); }
+    OutlineReader() { Check(FT_Init_FreeType(&library)); }
+    OutlineReader(const OutlineReader&) = delete;
+    ~OutlineReader() { FT_Done_FreeType(library); }
 
-    /// The slot then knows the size of the glyph's bitmap. It holds until the next call.
+    /// The slot has the glyph's outline and the pixels that it covers. It holds until the next call.
     FT_GlyphSlot Load(const Glyph& glyph)
     {
         FT_Face& face = faces[glyph.face];
@@ -49,18 +45,48 @@ public:
         return face->glyph;
     }
 
-    static std::span<const std::uint8_t> RenderField(FT_GlyphSlot slot)
-    {
-        // A field comes four times faster from a bitmap than from the outline.
-        Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL));
-        Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF));
-        return {slot->bitmap.buffer, std::size_t{slot->bitmap.width} * slot->bitmap.rows};
-    }
-
 private:
     FT_Library library = nullptr;
     std::map<const Typeface*, FT_Face> faces;
 };
+
+/// `origin` is where the glyph's pen lies in the field.
+std::vector<std::uint8_t> FieldOf(FT_Outline& outline, glm::ivec2 size, glm::ivec2 origin)
+{
+    constexpr int kUnitsPerPixel = 64;
+    const FT_Matrix upsideDown{.xx = 1 << 16, .yy = -(1 << 16)};
+    FT_Outline_Transform(&outline, &upsideDown);
+    FT_Outline_Translate(&outline, origin.x * kUnitsPerPixel, origin.y * kUnitsPerPixel);
+
+    using Point = const FT_Vector*;
+    static constexpr auto pixel = [](Point point) { return Vec2(point->x, point->y) / Vec2(kUnitsPerPixel); };
+    const FT_Outline_Funcs tracer{
+        .move_to =
+            [](Point to, void* field) {
+                static_cast<DistanceField*>(field)->MoveTo(pixel(to));
+                return 0;
+            },
+        .line_to =
+            [](Point to, void* field) {
+                static_cast<DistanceField*>(field)->LineTo(pixel(to));
+                return 0;
+            },
+        .conic_to =
+            [](Point control, Point to, void* field) {
+                static_cast<DistanceField*>(field)->CurveTo(pixel(control), pixel(to));
+                return 0;
+            },
+        .cubic_to =
+            [](Point first, Point second, Point to, void* field) {
+                static_cast<DistanceField*>(field)->CurveTo(pixel(first), pixel(second), pixel(to));
+                return 0;
+            },
+    };
+
+    DistanceField field(size, GlyphAtlas::kSpread);
+    Check(FT_Outline_Decompose(&outline, &tracer, &field));
+    return field.Values();
+}
 
 /// Hands out room on a page row by row, and starts another page when it is full.
 class Shelves {
@@ -95,16 +121,18 @@ std::map<FontWeight, Waiting> queues;
 
 GlyphPicture MakePicture(const Glyph& glyph)
 {
-    static Rasterizer rasterizer;
+    static OutlineReader reader;
     static Shelves shelves;
 
-    const FT_GlyphSlot slot = rasterizer.Load(glyph);
+    const FT_GlyphSlot slot = reader.Load(glyph);
     const glm::ivec2 ink(slot->bitmap.width, slot->bitmap.rows);
     const glm::ivec2 size = ink + 2 * GlyphAtlas::kSpread;
     const Vec2 bottomLeft = Vec2(slot->bitmap_left, slot->bitmap_top - ink.y) - Vec2(GlyphAtlas::kSpread);
     const glm::ivec2 corner = shelves.Take(size);
-    if (isPainting && ink.x > 0 && ink.y > 0)
-        shelves.page->Write(corner.x, corner.y, size.x, Rasterizer::RenderField(slot));
+    if (isPainting) {
+        const glm::ivec2 origin = glm::ivec2(-slot->bitmap_left, slot->bitmap_top) + GlyphAtlas::kSpread;
+        shelves.page->Write(corner.x, corner.y, size.x, FieldOf(slot->outline, size, origin));
+    }
 
     const Vec2 em(GlyphAtlas::kPixelsPerEm);
     return {

@@ -20,9 +20,8 @@ struct GlyphPicture {
     Vec2 uvTopRight{};
 };
 
-/// The distance fields of all glyphs drawn so far, kept for the whole run. One field serves every size. Making one
-/// takes a good part of a frame, so what is likely to be shown is queued, and the host makes it in the time that frames
-/// leave.
+/// The distance fields of all glyphs drawn so far, kept for the whole run. One field serves every size. A screenful of
+/// new ones would cost a frame, so what is likely to be shown is queued, and the host makes a few with each frame.
 class GlyphAtlas {
 public:
     static constexpr int kPixelsPerEm = 64;

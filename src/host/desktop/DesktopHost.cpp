@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 #include "host/desktop/InputEvents.h"
 
 namespace zelkor {
@@ -20,7 +21,17 @@ constexpr TimeSpan kLongestStep = 250ms;
 /// How soon a paused game notices a signal or the answer to a request.
 constexpr int kPausedWakeMilliseconds = 100;
 
+/// How much of each frame may go to glyphs that are not needed yet.
+constexpr TimeSpan kWarmingBudget = 2ms;
+
 std::atomic<bool> isSignalled = false;
+
+void WarmGlyphs()
+{
+    const auto deadline = SteadyClock::now() + kWarmingBudget;
+    while (GlyphAtlas::WarmNext() && SteadyClock::now() < deadline) {
+    }
+}
 
 } // namespace
 
@@ -60,6 +71,7 @@ void DesktopHost::RunFrame()
     Engine::Update(std::min(std::chrono::round<TimeSpan>(now - std::exchange(lastFrame, now)), kLongestStep));
     UpdateTextInput();
     Paint();
+    Guarded(WarmGlyphs);
 
     // Vertical sync may be off, or faster than the game. Lost time is not caught up.
     nextFrame = std::max(nextFrame + kFramePeriod, SteadyClock::now());
