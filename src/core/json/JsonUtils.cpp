@@ -97,6 +97,11 @@ std::optional<std::string> JsonUtils::RemoteText(const std::string& key)
     return text;
 }
 
+void JsonUtils::LogUnusableRemote(std::string_view key, std::string_view reason)
+{
+    Log::Error("The remote copy of {} is not used: {}", key, reason);
+}
+
 bool JsonUtils::IsRemoteNewer(std::string_view key, const VersionedConfig& remote, const VersionedConfig& build)
 {
     Log::Message("Config {}: remote version {}, build version {}", key, remote.version, build.version);

@@ -7,6 +7,7 @@
 
 #include "core/json/RecordFormatter.h"
 #include "core/json/VersionedConfig.h"
+#include "engine/base/Error.h"
 
 namespace zelkor {
 
@@ -83,11 +84,13 @@ public:
         return FromText<T>(RemoteText(key), "the remote value " + key);
     }
 
-    /// The newer of the two copies; the build's when they are equally new.
+    /// The newer of the two copies; the build's when they are equally new. A remote copy that does not read, or that
+    /// `isUsable` turns down, is logged and passed over: a slip on the server must not keep the game from starting.
     template <std::derived_from<VersionedConfig> T>
-    static Nullable<T> FromRemoteOrConfig(const std::string& key, const std::string& folder)
+    static Nullable<T> FromRemoteOrConfig(const std::string& key, const std::string& folder,
+                                          bool (*isUsable)(const T&) = nullptr)
     {
-        Nullable<T> remote = FromRemote<T>(key);
+        Nullable<T> remote = FromRemoteIfUsable<T>(key, isUsable);
         Nullable<T> build = LoadResource<T>(folder + "/" + key);
         if (remote && (!build || IsRemoteNewer(key, *remote, *build)))
             return remote;
@@ -118,11 +121,26 @@ private:
         return text ? FromJsonString<T>(*text, source) : Nullable<T>();
     }
 
+    template <class T>
+    static Nullable<T> FromRemoteIfUsable(const std::string& key, bool (*isUsable)(const T&))
+    {
+        try {
+            Nullable<T> remote = FromRemote<T>(key);
+            if (!remote || !isUsable || isUsable(*remote))
+                return remote;
+            LogUnusableRemote(key, "it lacks something that the game needs");
+        } catch (const Error& error) {
+            LogUnusableRemote(key, error.what());
+        }
+        return {};
+    }
+
     static std::optional<std::string> ResourceText(std::string_view path);
     static std::vector<std::string> ResourcePaths(std::string_view folder);
     static std::optional<std::string> PrefText(const std::string& key);
     static void SetPrefText(const std::string& key, std::string text);
     static std::optional<std::string> RemoteText(const std::string& key);
+    static void LogUnusableRemote(std::string_view key, std::string_view reason);
     static bool IsRemoteNewer(std::string_view key, const VersionedConfig& remote, const VersionedConfig& build);
 };
 
