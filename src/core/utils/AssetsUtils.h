@@ -7,7 +7,7 @@
 namespace zelkor {
 
 /// Loads the build's typed resources by path, through a cache that lasts the whole run. A resource type is a class
-/// with `static const T* Find(std::string_view path)`: Sprite, Template, Font. A texture is reached through its sprite.
+/// with `static const T* Find(std::string_view path)`: Sprite or Template. A texture is reached through its sprite.
 class AssetsUtils {
 public:
     /// Null when the build holds no such resource. That is not remembered, so the next request looks again.

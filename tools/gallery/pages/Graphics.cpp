@@ -4,6 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/ClipArea.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "gallery/GalleryPage.h"
 
 namespace zelkor {
@@ -84,12 +85,19 @@ void AddParticles()
                                                 .sizeOverLife = {1, 0}});
 }
 
+void AddLabels()
+{
+    Cell().Add<Label>("Small print, 34 units").SetFontSize(34).SetWrapping(true);
+    Cell().Add<Label>("Take").SetFontSize(80).SetOutline({Color::Hex(0x238E42)}).SetShadow({kBlack.WithAlpha(0.5f)});
+}
+
 const GalleryPage page{"Graphics", [](Driver& game) {
                            Scene::Root().AddChild().Stretch().Add<Image>(Color::Hex(0x4B36B0));
                            AddSprites();
                            AddShapes();
                            AddPictures();
                            AddParticles();
+                           AddLabels();
                            game.Wait(500ms);
                        }};
 
