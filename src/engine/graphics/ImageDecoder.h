@@ -13,7 +13,7 @@ namespace zelkor {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;
+    std::vector<uint32_t> pixels;
 };
 
 /// Turns PNG and JPEG files into pixels. Only drawing needs it, so a host without a renderer supplies none.

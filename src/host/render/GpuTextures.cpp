@@ -21,20 +21,48 @@ void SetSampling(GLint minifying, GLint wrapping)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapping);
 }
 
+/// The mean of each channel of two pixels.
+uint32_t Mean(uint32_t a, uint32_t b)
+{
+    return (a | b) - ((a ^ b) >> 1 & 0x7F7F7F7F);
+}
+
+/// Done here because a software driver would first have to compile shaders for it.
+Bitmap Halved(const Bitmap& full)
+{
+    Bitmap half{full.width / 2, full.height / 2};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+    uint32_t* target = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint32_t* upper = &full.pixels[2 * y * full.width];
+        const uint32_t* lower = upper + full.width;
+        for (int x = 0; x < 2 * half.width; x += 2)
+            *target++ = Mean(Mean(upper[x], upper[x + 1]), Mean(lower[x], lower[x + 1]));
+    }
+    return half;
+}
+
 size_t UploadPicture(const Texture& texture)
 {
     auto bitmap = texture.Decode();
     if (!bitmap) {
         Log::Error("A picture of {}x{} pixels does not decode", texture.Width(), texture.Height());
-        bitmap = Bitmap{1, 1, {0, 0, 0, 0}};
+        bitmap = Bitmap{1, 1, {0}};
     }
     // One level a sample costs a software driver half of what blending two does.
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap->pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return bitmap->pixels.size() * 4 / 3;
+
+    size_t bytes = 0;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap->pixels.data());
+        bytes += bitmap->pixels.size() * sizeof(uint32_t);
+        if (level == kLastMipmapLevel || std::min(bitmap->width, bitmap->height) == 1) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+            return bytes;
+        }
+        bitmap = Halved(*bitmap);
+    }
 }
 
 size_t UploadGlyphPage(Texture& page)

@@ -20,11 +20,10 @@ std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes)
     if (!surface)
         return std::nullopt;
 
-    const int pitch = surface->w * 4;
-    Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(static_cast<size_t>(pitch) * surface->h)};
+    Bitmap bitmap{surface->w, surface->h, std::vector<uint32_t>(static_cast<size_t>(surface->w) * surface->h)};
     // SDL premultiplies this one format only, but treats the three colours alike, so their order does not matter.
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * 4);
     return bitmap;
 }
 
