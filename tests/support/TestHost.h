@@ -8,6 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "support/FakeDevice.h"
 #include "support/FakeRemoteConfig.h"
+#include "support/FakeServices.h"
 #include "support/FakeWeb.h"
 #include "support/RecordingAudio.h"
 #include "support/SteppedClock.h"
@@ -52,6 +53,10 @@ public:
     FakeWeb web;
     RecordingAudio audio;
     FakeRemoteConfig remoteConfig;
+    FakeAnalytics analytics;
+    FakeAttribution attribution;
+    FakePushMessages push;
+    FakeHaptics haptics;
     /// Every entry so far.
     std::vector<LogEntry> log;
 
