@@ -1,15 +1,23 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace zelkor {
+
+struct SoundCfg;
 
 /// The entry object. It starts the game, pumps the scheduler and the per-frame tick, on which all the game's timed
 /// logic runs, and writes the preferences to disk on pause. It lives to the end of the process.
 class Application : public Component {
 public:
-    /// Puts the entry object under the scene's root. The game starts with the next frame.
+    /// Builds the scene: the scaler, the entry object, the screen layer and the sound controller. The game starts with
+    /// the next frame.
     static Application& Launch();
+
+    /// The game's sounds. Asking before the launch is an error.
+    static SoundCfg& snd();
 
     static inline Application* instance = nullptr;
     /// Whether the tutorial had never been saved when this run began.
@@ -17,8 +25,9 @@ public:
     /// Whether the start-up sequence has finished.
     static inline bool isStarted = false;
 
-    /// Covers the window. Screens and the tutorial's tint are created under it.
+    /// Covers the window. The screen layer and the tutorial's tint are under it.
     Node* panelsRoot = nullptr;
+    std::shared_ptr<SoundCfg> sounds;
 
 private:
     void OnStart() override;

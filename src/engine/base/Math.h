@@ -35,6 +35,13 @@ constexpr T Lerp(const T& from, const T& to, float t)
     return from + (to - from) * t;
 }
 
+/// The zero vector when it is too short to have a direction.
+inline Vec2 Normalized(Vec2 vector)
+{
+    const float length = glm::length(vector);
+    return length > 0.00001f ? vector / length : Vec2(0);
+}
+
 /// An upright rectangle, y up. It holds its left and bottom edges, and not the other two.
 struct Rect {
     Vec2 min{0, 0};

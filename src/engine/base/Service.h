@@ -21,6 +21,9 @@ public:
         return static_cast<Interface&>(*current);
     }
 
+    /// For the few that a host may do without.
+    static bool IsSupplied() { return current != nullptr; }
+
 protected:
     Service() { current = this; }
     virtual ~Service()

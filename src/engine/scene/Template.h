@@ -29,6 +29,9 @@ public:
         return Instantiate(parent).Get<T>();
     }
 
+    /// Builds on a node that is itself being built: for a template that wraps or extends another.
+    void BuildInto(Node& node) const { build(node); }
+
 private:
     std::string name;
     Node::Builder build;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Handler.h"
+#include "engine/scene/Component.h"
+
+namespace zelkor {
+
+class SingleAudioClip;
+class Tweeny;
+
+/// Plays the looping music, with fades between tracks, and the effects over it. It sits once in the scene. A mute only
+/// silences: fades and changes of track go on beneath it.
+class SoundController : public Component {
+public:
+    /// Fades out what plays and fades the track in. The current track is left alone unless `restart` is set.
+    static void SetMusic(const SingleAudioClip& track, bool restart);
+    static void ClearMusic();
+    static void PlayEffect(const SingleAudioClip& audio);
+
+    static void SetMusicMuted(bool value);
+    static void SetEffectsMuted(bool value);
+
+    static inline Handle<SoundController> instance;
+
+    /// The length of a full fade, in seconds.
+    float fadeTime = 1;
+    float musicVolume = 1;
+
+private:
+    void OnCreate() override { instance = this; }
+
+    void SwitchMusic(const SingleAudioClip& track, bool restart);
+    void ShowMusicFromSilence();
+    void DropMusic();
+    void FadeOut(Handler<Tweeny&> whenSilent);
+    void Fade(float time, Handler<Tweeny&> step, Handler<Tweeny&> whenDone);
+    void StopFade();
+    void SetMusicPercent(float value);
+    void UpdateMusicVolume();
+
+    AudioMixerGroup musicGroup;
+    AudioMixerGroup effectsGroup;
+    AudioSource music{musicGroup};
+    AudioSource effects{effectsGroup};
+
+    /// The track that plays or is about to.
+    const SingleAudioClip* currentMusic = nullptr;
+    /// How far the music is faded in, from 0 to 1.
+    float musicPercent = 1;
+    std::shared_ptr<Tweeny> musicTween;
+};
+
+} // namespace zelkor
