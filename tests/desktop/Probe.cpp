@@ -1,7 +1,8 @@
-// The desktop host around a scene that only prints what reaches it, for desktop.sh. It takes the data folder.
+// The desktop host around a white scene that prints what reaches it, for desktop.sh. It takes the data folder.
 
 #include <cstdio>
 
+#include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Node.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     Resources::SetRoot(machine::AssetFolder());
     DesktopHost::CatchSignals();
     DesktopHost host(argv[1], glm::ivec2(270, 480));
-    Scene::Root().AddChild().Stretch().Add<Probe>();
+    Node& node = Scene::Root().AddChild().Stretch();
+    node.Add<Image>();
+    node.Add<Probe>();
     host.Run();
 }

@@ -48,8 +48,7 @@ end_with() {
 
 says() { eventually grep -qxF "$1" game.log; }
 
-# An empty window packs into next to nothing.
-is_painted() { (($(xwd -silent -id "$window" | gzip -1 | wc -c) > 20000)); }
+is_white() { [[ $(xwd -silent -id "$window" | tail -c 4 | od -An -N3 -tx1) == " ff ff ff" ]]; }
 
 # is_refused WORDS COMMAND...
 is_refused() {
@@ -60,12 +59,11 @@ is_refused() {
     grep -q "$words" refused.log || fail "$*: nothing about '$words'"
 }
 
-AnInstalledGamePaintsTakesClicksAndEndsOnSigterm() {
+AnInstalledGameTakesClicksAndEndsOnSigterm() {
     cmake --install "$build" --prefix "$work/any prefix" >install.log
     start_display
     SDL_AUDIODRIVER=absent start "$work/any prefix/bin/zelkor" --size 360x640
     [[ $(xdotool getwindowgeometry "$window") == *360x640* ]] || fail "the window has another size"
-    eventually is_painted
     # TODO: place the tutorial's first block and find it in prefs.json, once the game starts into the tutorial.
     xdotool mousemove --window "$window" 180 320 click 1 sleep 0.5
     end_with TERM
@@ -77,6 +75,7 @@ InputAndPausesReachTheSceneAndASignalFlushes() {
     start_display
     start "$build/zelkor-probe" saves
     says started
+    eventually is_white
     xdotool windowfocus --sync "$window" mousemove --window "$window" 35 40 click 1
     says "click -398 798"
     xdotool click 4
