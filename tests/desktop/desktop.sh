@@ -28,6 +28,7 @@ eventually() {
 
 start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>display 2>/dev/null &
+    server=$!
     eventually test -s display
     export DISPLAY=:$(<display)
 }
@@ -96,6 +97,15 @@ InputAndPausesReachTheSceneAndASignalFlushes() {
 
     end_with INT
     grep -q '"last": "paused"' saves/prefs.json || fail "the last pause was not flushed"
+}
+
+LosingTheDisplayStillFlushes() {
+    start_display
+    start "$build/zelkor-probe" saves
+    says started
+    kill "$server"
+    wait "$game" || true
+    grep -q '"last"' saves/prefs.json || fail "nothing was flushed"
 }
 
 ASecondInstanceIsRefusedUntilTheFirstIsKilled() {

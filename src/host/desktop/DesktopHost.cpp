@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -25,6 +26,14 @@ constexpr int kPausedWakeMilliseconds = 100;
 constexpr TimeSpan kWarmingBudget = 2ms;
 
 std::atomic<bool> isSignalled = false;
+bool isRunning = false;
+
+/// The X library calls exit when the display goes away, as it may at log-out. By then it is too late for pause hooks.
+void FlushIfCutShort()
+{
+    if (isRunning)
+        Preferences::Get().Flush();
+}
 
 void WarmGlyphs()
 {
@@ -51,6 +60,8 @@ DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm:
 
 void DesktopHost::Run()
 {
+    isRunning = true;
+    std::atexit(FlushIfCutShort);
     lastFrame = nextFrame = SteadyClock::now();
     while (!isClosed && !isSignalled) {
         if (Engine::IsPaused())
@@ -63,6 +74,7 @@ void DesktopHost::Run()
     SetPaused(true);
     // If it was paused already, that flush may have failed, or an answer may have come since.
     preferences.Flush();
+    isRunning = false;
 }
 
 void DesktopHost::RunFrame()
