@@ -52,19 +52,10 @@ TimeRange::TimeRange(std::string start, int duration) : pattern(std::move(start)
 
 std::optional<DateTime> TimeRange::GetStartTime(DateTime current) const
 {
-    const CivilTime now = current.Civil();
-    const auto time =
-        DateTime::TryFromCivil({OrCurrent(year, now.year), OrCurrent(month, now.month), OrCurrent(day, now.day),
-                                OrCurrent(hours, now.hour), OrCurrent(minutes, now.minute)});
-    if (!isUsable || !time) {
-        if (!std::exchange(hasWarned, true))
-            Log::Warning("The calendar pattern \"{}\" names no time that exists", pattern);
-        return {};
-    }
-
-    if (dayOfWeek != kAny)
-        return LatestOnWeekday(*time, current);
-    return year == kAny && *time > current ? StepBack(*time) : *time;
+    const auto start = isUsable ? FindStart(current) : std::nullopt;
+    if (!start && !std::exchange(hasWarned, true))
+        Log::Warning("The calendar pattern \"{}\" names no time that exists", pattern);
+    return start;
 }
 
 std::optional<DateTime> TimeRange::GetFinishTime(DateTime current) const
@@ -98,6 +89,19 @@ int TimeRange::ParseMonth(std::string_view text)
     return ParseNamed(text, Monthes, 1);
 }
 
+std::optional<DateTime> TimeRange::FindStart(DateTime current) const
+{
+    const CivilTime now = current.Civil();
+    const auto time =
+        DateTime::TryFromCivil({OrCurrent(year, now.year), OrCurrent(month, now.month), OrCurrent(day, now.day),
+                                OrCurrent(hours, now.hour), OrCurrent(minutes, now.minute)});
+    if (!time)
+        return {};
+    if (dayOfWeek != kAny)
+        return LatestOnWeekday(*time, current);
+    return year == kAny && *time > current ? StepBack(*time) : time;
+}
+
 DateTime TimeRange::LatestOnWeekday(DateTime time, DateTime current) const
 {
     while (time.DayOfWeek() != dayOfWeek || time >= current)
@@ -105,13 +109,13 @@ DateTime TimeRange::LatestOnWeekday(DateTime time, DateTime current) const
     return time;
 }
 
-DateTime TimeRange::StepBack(DateTime time) const
+std::optional<DateTime> TimeRange::StepBack(DateTime time) const
 {
-    if (month != kAny)
-        return time.AddMonths(-12);
-    if (day != kAny)
-        return time.AddMonths(-1);
-    return time - (hours != kAny ? 24h : 1h);
+    if (month == kAny && day == kAny)
+        return time - (hours != kAny ? 24h : 1h);
+
+    const DateTime earlier = time.AddMonths(month != kAny ? -12 : -1);
+    return earlier.Civil().day == time.Civil().day ? std::optional(earlier) : std::nullopt;
 }
 
 } // namespace zelkor

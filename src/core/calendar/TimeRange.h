@@ -29,8 +29,9 @@ public:
     static int ParseMonth(std::string_view text);
 
 private:
+    std::optional<DateTime> FindStart(DateTime current) const;
     DateTime LatestOnWeekday(DateTime time, DateTime current) const;
-    DateTime StepBack(DateTime time) const;
+    std::optional<DateTime> StepBack(DateTime time) const;
 
     std::string pattern;
     int year = kAny;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <random>
 
+#include "engine/text/Utf8.h"
 #include "engine/time/Clock.h"
 
 namespace zelkor {
@@ -27,6 +28,14 @@ std::string StringUtils::CreatePassword(int length)
     for (; length > 0; --length)
         text += kAlphabet[position(generator)];
     return text;
+}
+
+std::string StringUtils::FirstCharToUpper(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const std::u32string letters = Utf8::Decode(text);
+    return Utf8::ToUpper(Utf8::Encode(letters.substr(0, 1))) + Utf8::Encode(letters.substr(1));
 }
 
 std::vector<std::string_view> StringUtils::Split(std::string_view text, std::string_view separators)

@@ -169,6 +169,23 @@ Component& Node::Attach(Component* component)
     return *component;
 }
 
+void Node::Detach(Component& component)
+{
+    if (!component.IsAlive())
+        return;
+
+    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    std::unique_ptr<Node> keeper(new Node(name, nullptr));
+    keeper->components.push_back(std::move(*place));
+    components.erase(place);
+    Scene::FreeAfterFrame(std::move(keeper));
+
+    component.MarkGone();
+    component.UpdateRunning();
+    if (component.isCreated)
+        Guarded([&component] { component.OnDestroy(); });
+}
+
 void Node::ThrowMissing(const char* typeName) const
 {
     throw Error("{} has no component {}", Path(), typeName);

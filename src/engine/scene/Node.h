@@ -90,6 +90,14 @@ public:
         return found ? *found : Add<T>();
     }
 
+    /// Ends the component of that type, if there is one. Its memory goes at the end of the frame.
+    template <class T>
+    void Remove()
+    {
+        if (T* found = Find<T>())
+            Detach(*found);
+    }
+
     /// On this node or the first one below it that has one, active or not.
     template <class T>
     T* FindBelow() const
@@ -169,6 +177,7 @@ private:
     Node(std::string name, Node* parent);
 
     Component& Attach(Component* component);
+    void Detach(Component& component);
     [[noreturn]] void ThrowMissing(const char* typeName) const;
     std::unique_ptr<Node> LeaveParent();
     void CollectComponents(std::vector<Component*>& out) const;

@@ -1,0 +1,58 @@
+#include "core/logs/Logs.h"
+
+#include "core/logs/DebugLoggerItem.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using LogsTest = GameTest;
+
+void BuildPopup(Node& node)
+{
+    auto& item = node.SetSize({600, 100}).Add<DebugLoggerItem>();
+    item.bg = &node.Add<Image>();
+    item.label = &node.AddChild().Add<Label>();
+}
+
+TEST_F(LogsTest, KeepsTheLatestLinesWhileActive)
+{
+    Logs::Init(false, 2);
+    Log::Message("unseen");
+    EXPECT_EQ(Logs::GetLog(), "");
+
+    Logs::SetActive(true);
+    Log::Message("one");
+    Log::Warning("two");
+    Log::Error("three");
+    EXPECT_EQ(Logs::GetLog(), "two\nthree\n");
+    EXPECT_EQ(Logs::GetLog(true), "three\ntwo\n");
+    ExpectError("three");
+}
+
+TEST_F(LogsTest, AnErrorPopsUpAndATapCopiesItWithWhatLedToIt)
+{
+    auto& logs = Scene::Root().AddChild().Add<Logs>();
+    logs.containerTemplate = {"column", [](Node& node) { node.Add<DebugLoggerContainer>().root = &node; }};
+    logs.itemTemplate = {"popup", BuildPopup};
+    Logs::Init(true, 100);
+    Log::Warning("odd");
+    EXPECT_FALSE(game.Sees("popup"));
+
+    Log::Error("broken");
+    Log::Message("later");
+    game.Tap("popup");
+    EXPECT_EQ(host.device.clipboard, "broken\n\n\n\nodd\nbroken\n");
+    EXPECT_FALSE(game.Sees("popup"));
+    ExpectError("broken");
+
+    Logs::SetActive(false);
+    Logs::ShowPopup("posted", "", LogType::Warning);
+    EXPECT_EQ(game.Get("popup").Get<Image>().GetColor(), (Color{0.47f, 0.46f, 0.16f, 1}));
+}
+
+} // namespace
+} // namespace zelkor
