@@ -1,10 +1,16 @@
 #include "app/Application.h"
 
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileSettings.h"
+#include "core/logs/Logs.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "services/ads/AdsController.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
 #include "ui/graphics/CanvasAutoscaler.h"
@@ -34,6 +40,50 @@ SoundCfg& Application::snd()
     return *instance->sounds;
 }
 
+void Application::OpenURL(const std::string& url)
+{
+    if (Logs::isActive)
+        Log::Message("OpenUrl {}", url);
+    AdsController::NotShowAfterPause();
+    Device::Get().OpenUrl(url);
+}
+
+void Application::MailTo(std::string_view email, std::string_view subject, std::string_view body)
+{
+    OpenURL(fmt::format("mailto:{}?subject={}&body={}", email, MyEscapeURL(subject), MyEscapeURL(body)));
+}
+
+void Application::OpenStoreLink()
+{
+    OpenURL("market://details?id=" + Deployment::current.storePackageId);
+}
+
+std::string Application::MyEscapeURL(std::string_view text)
+{
+    constexpr std::string_view kReserved = R"(@&;:<>=?"'/\!#%+$,{}|^[]`)";
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte <= ' ' || byte > '~' || kReserved.find(character) != std::string_view::npos)
+            escaped += fmt::format("%{:02x}", byte);
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
+void Application::ToggleDebug()
+{
+    Profile::settings.ToggleDebug();
+    Logs::SetActive(Profile::settings.data->debug);
+}
+
+void Application::Quit()
+{
+    Profile::Flush();
+    Device::Get().Quit();
+}
+
 void Application::OnStart()
 {
     DelayedCall::Every(&Ticker::TickSecond, 1s);
@@ -49,8 +99,7 @@ void Application::OnFrame()
 
 void Application::AfterPause()
 {
-    // TODO: first write the profile modules whose deferred save is still pending.
-    Preferences::Get().Flush();
+    Profile::Flush();
 }
 
 } // namespace zelkor

@@ -19,6 +19,18 @@ public:
     /// The game's sounds. Asking before the launch is an error.
     static SoundCfg& snd();
 
+    /// Leaves the game for a link. Coming back from it brings no interstitial.
+    static void OpenURL(const std::string& url);
+    static void MailTo(std::string_view email, std::string_view subject, std::string_view body);
+    static void OpenStoreLink();
+    /// Escapes UTF-8 text for a link's query, with "%20" for a blank.
+    static std::string MyEscapeURL(std::string_view text);
+
+    /// Flips the saved debug mode, and the log buffer with it.
+    static void ToggleDebug();
+    /// Saves everything and ends the process.
+    static void Quit();
+
     static inline Application* instance = nullptr;
     /// Whether the tutorial had never been saved when this run began.
     static inline bool isFirstSession = false;

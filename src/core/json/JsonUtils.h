@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,7 +89,7 @@ public:
     /// `isUsable` turns down, is logged and passed over: a slip on the server must not keep the game from starting.
     template <std::derived_from<VersionedConfig> T>
     static Nullable<T> FromRemoteOrConfig(const std::string& key, const std::string& folder,
-                                          bool (*isUsable)(const T&) = nullptr)
+                                          const std::function<bool(const std::type_identity_t<T>&)>& isUsable = {})
     {
         Nullable<T> remote = FromRemoteIfUsable<T>(key, isUsable);
         Nullable<T> build = LoadResource<T>(folder + "/" + key);
@@ -122,7 +123,7 @@ private:
     }
 
     template <class T>
-    static Nullable<T> FromRemoteIfUsable(const std::string& key, bool (*isUsable)(const T&))
+    static Nullable<T> FromRemoteIfUsable(const std::string& key, const std::function<bool(const T&)>& isUsable)
     {
         try {
             Nullable<T> remote = FromRemote<T>(key);

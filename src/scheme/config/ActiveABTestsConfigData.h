@@ -18,6 +18,10 @@ struct ActiveABTestConfigData {
 
 /// The document "abtests": which A/B tests may run, and which must stop.
 struct ActiveABTestsConfigData : VersionedConfig {
+    /// The names of the entries that admit this player's room and platform.
+    const std::vector<std::string>& GetActiveTests() const;
+    bool IsTestActivatedRemotely(std::string_view testName) const;
+
     /// The first entry of that name, whatever its rooms and platforms; null when there is none.
     const ActiveABTestConfigData* GetTest(std::string_view testName) const;
 

@@ -6,6 +6,9 @@ namespace zelkor {
 
 /// When a pack is offered. A condition that is null or empty does not count.
 struct PackRequirementsData {
+    /// For this player, now.
+    bool IsMet() const;
+
     int minLevel = 1;
     int maxLevel = 999999;
     /// An event that must have started.
@@ -19,6 +22,9 @@ struct PackRequirementsData {
 };
 
 struct BankPackData {
+    /// Credits the items and runs the actions, whatever the purchase history says.
+    void Give() const;
+
     /// Whether the pack exists on this platform.
     bool IsExist() const;
 

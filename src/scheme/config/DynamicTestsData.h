@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "core/json/VersionedConfig.h"
 
 namespace zelkor {
+
+class ABTest;
 
 struct TestGroupData {
     int weight = 50;
@@ -23,6 +27,9 @@ struct TestRequirementData {
 
 /// An A/B test that swaps one configuration document.
 struct DynamicTestData {
+    /// A new test that follows this record.
+    std::unique_ptr<ABTest> GetTest() const;
+
     NullableText id;
     /// The document that the groups replace.
     NullableText cfg;

@@ -6,6 +6,9 @@ namespace zelkor {
 
 /// The adventure level from which an event starts.
 struct RequirementsConfigData {
+    /// Whether the player has reached it.
+    bool IsMet() const;
+
     int level = 1;
 
     static const RecordFormatter<RequirementsConfigData> kFormatter;

@@ -29,6 +29,9 @@ struct EmitterCoefData {
 
 /// Another emitter list for a player who keeps winning or losing. A count of 0 switches its condition off.
 struct DynamicComplexityRuleData {
+    /// By the player's adventure progress.
+    bool MeetRequirements() const;
+
     NullableText name;
     int win = 0;
     int lose = 0;

@@ -4,8 +4,13 @@
 
 namespace zelkor {
 
+class DefaultRNG;
+
 /// One jigsaw picture. Each won adventure level opens one of its parts.
 struct PuzzleItemData {
+    /// Gives the order in which its parts open, which is always the same for one player.
+    DefaultRNG GetRNG() const;
+
     int jigsawCount() const { return isSmall ? 8 : 18; }
 
     NullableText id;
@@ -51,6 +56,9 @@ struct PuzzleCategoryData {
 
 /// The document "puzzles2": every picture, in the order in which the adventure opens them.
 struct PuzzlesData : VersionedConfig {
+    /// The puzzle tab's content for this player. Pictures finished under the earlier rules are left out.
+    std::vector<PuzzleCategoryItem> GetCategories() const;
+
     NullableText remoteFolder;
     NullableList<int> partRequirements = kEmpty;
     NullableList<int> smallRequirements = kEmpty;

@@ -9,6 +9,12 @@ struct ProfilePiggyData {
     static constexpr int kNeverShown = -2;
     static constexpr int kNeverShownFull = -1;
 
+    /// The content at the player's current level, and one level earlier. It has a cap and no floor.
+    int GetBucks() const;
+    int GetBucksPrevious() const;
+    bool IsFull() const;
+    bool CanBuy() const;
+
     int boughtCounter = 0;
     /// Where the current filling began and with how much; level 0 while it has not begun.
     int startLevel = 0;

@@ -1,0 +1,105 @@
+#include "app/Cfg.h"
+
+#include "app/config/DocumentChecks.h"
+#include "core/json/JsonUtils.h"
+#include "scheme/config/AchievementsData.h"
+#include "scheme/config/ActiveABTestsConfigData.h"
+#include "scheme/config/AdsConfigData.h"
+#include "scheme/config/AvatarsData.h"
+#include "scheme/config/BankConfigData.h"
+#include "scheme/config/CalendarData.h"
+#include "scheme/config/DynamicTestsData.h"
+#include "scheme/config/EventsConfigData.h"
+#include "scheme/config/FlagsConfigData.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/config/PiggyData.h"
+#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/StarfallData.h"
+#include "scheme/config/StatsConfigData.h"
+#include "scheme/config/WheelData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
+#include "scheme/level/LevelReplacementData.h"
+
+namespace zelkor {
+
+Nullable<MainConfigData> Cfg::main;
+Nullable<AchievementsData> Cfg::achievements;
+Nullable<BankConfigData> Cfg::bank;
+Nullable<EventsConfigData> Cfg::events;
+Nullable<FlagsConfigData> Cfg::flags;
+Nullable<ActiveABTestsConfigData> Cfg::ab;
+Nullable<DynamicTestsData> Cfg::abDynamic;
+Nullable<CalendarData> Cfg::calendar;
+Nullable<AvatarsData> Cfg::avatars;
+Nullable<PuzzlesData> Cfg::puzzles;
+Nullable<WheelData> Cfg::wheel;
+Nullable<PiggyData> Cfg::piggy;
+Nullable<StatsConfigData> Cfg::stats;
+Nullable<StarfallData> Cfg::starfall;
+Nullable<LevelReplacementData> Cfg::replacements;
+Nullable<LevelGoalMultiplierData> Cfg::goalMultipliers;
+Nullable<AdsConfigData> Cfg::ads;
+Nullable<LevelData> Cfg::classicLevel;
+
+namespace {
+
+/// Loads the named document into the field, which keeps what it has when there is no such document.
+template <auto& field>
+void ReplaceIt(const std::string& name)
+{
+    using Record = std::remove_reference_t<decltype(*field)>;
+    const auto check = [](const Record& remote) {
+        CheckDocument(remote);
+        return true;
+    };
+    if (auto document = JsonUtils::FromRemoteOrConfig<Record>(name, "Configs", check))
+        field = std::move(document);
+}
+
+struct Document {
+    std::string_view name;
+    void (*load)(const std::string& name);
+    bool isReplaceable = true;
+};
+
+constexpr Document kDocuments[] = {
+    {"main", ReplaceIt<Cfg::main>},
+    {"achievements", ReplaceIt<Cfg::achievements>},
+    {"bank", ReplaceIt<Cfg::bank>},
+    {"events", ReplaceIt<Cfg::events>},
+    {"flags", ReplaceIt<Cfg::flags>},
+    {"abtests", ReplaceIt<Cfg::ab>},
+    {"abdynamic", ReplaceIt<Cfg::abDynamic>, false},
+    {"calendar", ReplaceIt<Cfg::calendar>},
+    {"avatars", ReplaceIt<Cfg::avatars>},
+    {"puzzles2", ReplaceIt<Cfg::puzzles>},
+    {"wheel", ReplaceIt<Cfg::wheel>},
+    {"piggy", ReplaceIt<Cfg::piggy>},
+    {"stats", ReplaceIt<Cfg::stats>},
+    {"starfall", ReplaceIt<Cfg::starfall>},
+    {"replacements", ReplaceIt<Cfg::replacements>},
+    {"goalMultipliers", ReplaceIt<Cfg::goalMultipliers>},
+    {"ads", ReplaceIt<Cfg::ads>},
+};
+
+} // namespace
+
+void Cfg::Init()
+{
+    classicLevel = JsonUtils::LoadResource<LevelData>("Levels/classic_mode");
+    for (const Document& document : kDocuments)
+        document.load(std::string(document.name));
+    // TODO: call ParseBlocksConfig, once it and `blocks` are defined.
+}
+
+void Cfg::Replace(std::string_view source, std::string_view variant)
+{
+    if (variant.empty())
+        return;
+    for (const Document& document : kDocuments) {
+        if (document.name == source && document.isReplaceable)
+            document.load(std::string(variant));
+    }
+}
+
+} // namespace zelkor

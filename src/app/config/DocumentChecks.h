@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Cfg.h"
+
+namespace zelkor {
+
+struct LevelPackData;
+struct VersionedConfig;
+
+/// Each throws an error that says what a document lacks of the things that the game reads without a test. Remote copies
+/// are checked as they load, and the build's by the tests.
+void CheckDocument(const MainConfigData& main);
+void CheckDocument(const AchievementsData& achievements);
+void CheckDocument(const BankConfigData& bank);
+void CheckDocument(const EventsConfigData& events);
+void CheckDocument(const CalendarData& calendar);
+void CheckDocument(const AvatarsData& avatars);
+void CheckDocument(const PuzzlesData& puzzles);
+void CheckDocument(const WheelData& wheel);
+void CheckDocument(const StarfallData& starfall);
+void CheckDocument(const LevelReplacementData& replacements);
+void CheckDocument(const AdsConfigData& ads);
+/// The other documents serve whatever they hold.
+inline void CheckDocument(const VersionedConfig&) {}
+
+void CheckLevel(const LevelData& level);
+void CheckPack(const LevelPackData& pack, int leastLevels);
+
+} // namespace zelkor

@@ -1,0 +1,114 @@
+#include "app/profile/ProfileModule.h"
+
+#include "core/json/JsonUtils.h"
+#include "core/time/DelayedCall.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/Device.h"
+#include "engine/time/Clock.h"
+#include "scheme/profile/AchievementsProgressData.h"
+#include "scheme/profile/AdventureProgressData.h"
+#include "scheme/profile/ClassicProgressData.h"
+#include "scheme/profile/ProfileAvatarsData.h"
+#include "scheme/profile/ProfileEventsData.h"
+#include "scheme/profile/ProfileItemsData.h"
+#include "scheme/profile/ProfilePaymentsData.h"
+#include "scheme/profile/ProfilePiggyData.h"
+#include "scheme/profile/ProfileSettingsData.h"
+#include "scheme/profile/ProfileStarfallData.h"
+#include "scheme/profile/ProfileStatsData.h"
+#include "scheme/profile/ProfileTestsData.h"
+#include "scheme/profile/ProfileWheelData.h"
+#include "scheme/profile/PuzzleProgressData.h"
+#include "scheme/profile/TutorialData.h"
+
+namespace zelkor {
+
+void ProfileModuleBase::LoadLocal()
+{
+    try {
+        if (ReadStored())
+            return;
+    } catch (const Error& error) {
+        Log::Error("The saved {} cannot be read, and starts afresh: {}", GetModuleName(), error.what());
+        KeepDamagedText();
+    }
+    ResetToDefaults();
+    SetDirty();
+}
+
+void ProfileModuleBase::KeepDamagedText() const
+{
+    const std::string text = Preferences::Get().GetString(GetModuleName()).value_or("");
+    const std::string name = fmt::format("damaged-{}-{}", GetModuleName(), Clock::UtcNow().UnixMilliseconds());
+    try {
+        files::Replace(Device::Get().DataFolder() / (name + ".txt"), text);
+    } catch (const std::exception&) {
+        // Here it reaches the disk with the very flush that overwrites the module's own entry.
+        LogCurrentException();
+        Preferences::Get().SetString(name, text);
+    }
+}
+
+void ProfileModuleBase::SetDirty()
+{
+    isDirty = true;
+    DelayedCall::Remove(this, &ProfileModuleBase::SaveIfDirty);
+    DelayedCall::Once(this, &ProfileModuleBase::SaveIfDirty);
+}
+
+void ProfileModuleBase::SaveLocal()
+{
+    Preferences::Get().SetString(GetModuleName(), GetJson());
+    isDirty = false;
+}
+
+void ProfileModuleBase::SaveIfDirty()
+{
+    if (isDirty)
+        SaveLocal();
+}
+
+void ProfileModuleBase::ClearLocal()
+{
+    Preferences::Get().DeleteKey(GetModuleName());
+}
+
+template <class T>
+std::string ProfileModule<T>::GetJson() const
+{
+    return JsonUtils::GetJsonString(*data);
+}
+
+template <class T>
+bool ProfileModule<T>::ReadStored()
+{
+    data = JsonUtils::LoadPref<T>(GetModuleName());
+    return !data.IsNull();
+}
+
+template <class T>
+void ProfileModule<T>::ResetToDefaults()
+{
+    data = T{};
+}
+
+// Made here, so that those who use a module need not compile the JSON reader and writer.
+template class ProfileModule<AchievementsProgressData>;
+template class ProfileModule<AdventureProgressData>;
+template class ProfileModule<ClassicProgressData>;
+template class ProfileModule<ProfileAvatarsData>;
+template class ProfileModule<ProfileEventsData>;
+template class ProfileModule<ProfileItemsData>;
+template class ProfileModule<ProfilePaymentsData>;
+template class ProfileModule<ProfilePiggyData>;
+template class ProfileModule<ProfileSettingsData>;
+template class ProfileModule<ProfileStarfallData>;
+template class ProfileModule<ProfileStatsData>;
+template class ProfileModule<ProfileTestsData>;
+template class ProfileModule<ProfileWheelData>;
+template class ProfileModule<PuzzleProgressData>;
+template class ProfileModule<TutorialData>;
+
+} // namespace zelkor

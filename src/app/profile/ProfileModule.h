@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "core/values/Nullable.h"
+#include "engine/base/Object.h"
+
+namespace zelkor {
+
+/// Keeps one part of the player's state as one JSON text in the preferences, whatever its record's type.
+class ProfileModuleBase : public Object {
+public:
+    /// The preference key.
+    virtual std::string GetModuleName() const = 0;
+
+    /// With nothing stored the module starts from its defaults. So it does when the stored text does not read, which is
+    /// then logged and kept in the data folder.
+    virtual void LoadLocal();
+
+    /// Saves the module on the next pass of the scheduler, once however often it is asked.
+    void SetDirty();
+    /// Writes to the preferences, and does not flush them.
+    void SaveLocal();
+    /// Makes a pending save now.
+    void SaveIfDirty();
+    /// Deletes the stored text, and leaves the record as it is.
+    void ClearLocal();
+
+    virtual std::string GetJson() const = 0;
+
+private:
+    /// Whether a record was stored. A text that does not read is an error.
+    virtual bool ReadStored() = 0;
+    virtual void ResetToDefaults() = 0;
+
+    void KeepDamagedText() const;
+
+    bool isDirty = false;
+};
+
+/// The base of the profile's modules. Change `data` in place, then call SetDirty.
+template <class T>
+class ProfileModule : public ProfileModuleBase {
+public:
+    std::string GetJson() const final;
+
+    /// Null until the module is loaded.
+    Nullable<T> data;
+
+private:
+    bool ReadStored() final;
+    void ResetToDefaults() final;
+};
+
+} // namespace zelkor
