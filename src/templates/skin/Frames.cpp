@@ -1,0 +1,158 @@
+#include "templates/skin/Frames.h"
+
+#include <cmath>
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Scene.h"
+#include "templates/skin/Effects.h"
+#include "templates/skin/Layouts.h"
+
+namespace zelkor::skin {
+
+namespace {
+
+/// Stretches a band past the sides of the layer, to those of any window.
+constexpr Insets kPastTheSides = Insets::Sides(-4000, 0);
+
+/// Keeps its node over the whole window, which may be wider than the screens' layer.
+class WindowCover : public Component {
+    void OnCreate() override { OnFrame(); }
+    void OnFrame() override { GetNode().SetSize(Scene::Root().Size()).SetWorldPosition({0, 0}); }
+};
+
+/// The `index`th of a sequence that spreads evenly from 0 to 1 and shows no pattern, given an irrational step.
+float Scattered(int index, double step)
+{
+    return float(std::fmod(0.5 + index * step, 1));
+}
+
+/// Lets the children of its node rise and turn. Their places depend on the time alone, so one screen's sky carries on
+/// from the last one's.
+class Drift : public Component {
+    void OnCreate() override { OnFrame(); }
+
+    void OnFrame() override
+    {
+        constexpr float kOutOfSight = 0.05f;
+        const double time = TotalSeconds(Scene::Time());
+        int index = 0;
+        for (const auto& block : GetNode().Children()) {
+            const double pace = 0.6 + Scattered(++index, 0.4142);
+            const float height = float(std::fmod(Scattered(index, 0.5698) + time * pace / 150, 1));
+            block->SetAnchor({Scattered(index, 0.7549), Lerp(-kOutOfSight, 1 + kOutOfSight, height)});
+            block->SetRotation(float(std::fmod(index * 37 + time * pace * (index % 2 ? 4 : -4), 360)));
+        }
+    }
+};
+
+/// Sends a hop along the children of its node.
+class HopOnTap : public TapHandler {
+    void OnCreate() override { onTap.Add(this, &HopOnTap::Hop); }
+
+    void Hop()
+    {
+        constexpr float kHeight = 56;
+        constexpr float kRiseTime = 0.16f;
+        constexpr float kStagger = 0.05f;
+
+        hops.Complete();
+        hops = Sequence(this);
+        for (const auto& tile : GetNode().Children()) {
+            Tween hop = Tween::Move(*tile, tile->Position() + Vec2(0, kHeight), kRiseTime);
+            hops.Insert(float(tile->SiblingIndex()) * kStagger, hop.SetLoops(2, LoopType::Yoyo));
+        }
+    }
+
+    Sequence hops;
+};
+
+} // namespace
+
+Piece<Image> Backdrop(Node& root)
+{
+    constexpr int kBlocks = 18;
+    const auto sky = Picture(root.Stretch(), "UI/Skin/Sky").Named("backdrop");
+    sky.With<WindowCover>().With<HitArea>();
+    const auto blocks = Group(sky).Stretch();
+    for (int index = 0; index < kBlocks; ++index) {
+        const float side = Lerp(36.0f, 110.0f, Scattered(index, 0.618));
+        Box(blocks, kWhite.WithAlpha(0.04f), {side, side}, side * 0.22f);
+    }
+    blocks.With<Drift>();
+    return sky;
+}
+
+Piece<TapHandler> Dimmer(Node& root, float alpha)
+{
+    constexpr float kFadeTime = 0.18f;
+    const auto dimmer = Box(root.Stretch(), Color::Hex(0x0C0830, 0), {}, 0).Named("outside");
+    Tween::Fade(*dimmer, alpha, kFadeTime);
+    return dimmer.With<WindowCover>().With<TapHandler>();
+}
+
+Piece<Image> BannerStrip(Node& parent)
+{
+    return Box(Group(parent).AcrossBottom(kBannerHeight), Color::Hex(0x0F0B30), {}, 0).Stretch(kPastTheSides);
+}
+
+Piece<TapHandler> Logo(Node& parent)
+{
+    const auto logo = Group(parent, {920, 200}).Named("logo");
+    float x = -375;
+    bool isHigh = true;
+    for (const char letter : std::string_view("ZELKOR")) {
+        Picture(logo, std::string("UI/Skin/Logo/") + letter).At(x, isHigh ? 13 : -13).Rotated(isHigh ? 6 : -5);
+        x += 150;
+        isHigh = !isHigh;
+    }
+    return {logo, *logo.With<HopOnTap>()};
+}
+
+RibbonPiece Ribbon(Node& parent, std::string text, const Hue& hue, float width)
+{
+    const auto picture = Picture(parent, "UI/Skin/Ribbons/" + std::string(hue.name)).Sized(width, 148);
+    RibbonPiece ribbon{picture, *picture};
+    ribbon.label = Text(ribbon, std::move(text), Outlined(hue, 58), {width - 150, 104}).At(0, 8);
+    return ribbon;
+}
+
+WindowParts WindowParts::WithoutClose() const
+{
+    closeBtn.Hidden();
+    return *this;
+}
+
+WindowParts WindowParts::WithoutTitle() const
+{
+    ribbon.Hidden();
+    return *this;
+}
+
+WindowParts Window(Node& root, std::string title, Vec2 size, const Hue& hue)
+{
+    WindowParts window;
+    window.outside = Dimmer(root);
+    window.body = Sheet(root, size).Named("window").At(0, 20);
+    window.body.With<HitArea>();
+    window.ribbon = Ribbon(window.body, std::move(title), hue, std::min(size.x - 180, 720.0f)).AtTop(4);
+    window.title = window.ribbon.label.Named("title");
+    window.closeBtn = RoundButton(window.body, "Close").Named("closeBtn").AtTopRight(28, 30);
+    PopIn(window.body);
+    return window;
+}
+
+PageParts Page(Node& root, std::string title)
+{
+    constexpr float kHeaderHeight = 196;
+    Backdrop(root);
+    PageParts page;
+    page.body = Group(root).Stretch({.top = kHeaderHeight, .bottom = kBannerHeight});
+    page.header = Group(root).AcrossTop(kHeaderHeight);
+    Box(page.header, kShade, {}, 0).Stretch(kPastTheSides);
+    page.title = Text(page.header, std::move(title), Title(68), {720, 130}).Named("title");
+    page.backBtn = IconButton(page.header, "Back").Named("backBtn").AtLeft(100);
+    BannerStrip(root);
+    return page;
+}
+
+} // namespace zelkor::skin
