@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Handler.h"
+#include "ui/lang/LangKey.h"
+#include "ui/panels/PanelBehaviour.h"
+
+namespace zelkor {
+
+class LangText;
+
+/// A message with one button, which is the only way out of it.
+class AlertPanel : public PanelBehaviour {
+public:
+    /// The button says OK unless given a text, and runs the handler. While an alert is open, another is not shown.
+    static void Show(LangKey text, std::optional<LangKey> header = {}, std::optional<LangKey> btn = {},
+                     Handler<> handler = {});
+
+    /// What the header is written on; hidden with it.
+    Node* headerPlate = nullptr;
+    LangText* headerLabel = nullptr;
+    LangText* textLabel = nullptr;
+    LangText* btnLabel = nullptr;
+    TapHandler* btn = nullptr;
+
+private:
+    void OnCreate() override;
+    void OnShow(const PanelData& data) override;
+
+    void WhenTap();
+
+    Handler<> handler;
+};
+
+} // namespace zelkor

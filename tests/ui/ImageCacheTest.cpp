@@ -1,0 +1,117 @@
+#include "ui/images/ImageCache.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace zelkor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct ImageCacheTest : GameTest {
+    ImageCacheTest() { host.UseRealWeb(); }
+
+    void Get(const std::string& name) { Get(name, server.Url("/art/")); }
+    void Get(const std::string& name, const std::string& folder)
+    {
+        ++asked;
+        ImageCache::Get(name, "/avatars/", folder, {WholeRun(), [this](const auto& got) { pictures.push_back(got); }},
+                        {WholeRun(), [this](const std::string& error) { errors.push_back(error); }});
+    }
+    void AwaitAnswers()
+    {
+        game.AwaitOutside([this] { return pictures.size() + errors.size() == asked; });
+    }
+
+    LoopbackServer server;
+    const std::string png = Resources::ReadFile("Pictures/avatars/court1.png").value();
+    const std::filesystem::path diskCopy = host.device.DataFolder() / "avatars/a.png";
+    size_t asked = 0;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<std::string> errors;
+};
+
+TEST_F(ImageCacheTest, APictureIsFetchedOnceAndKeptInMemoryWhileHeldAndThenOnDisk)
+{
+    server.Answer("/art/a.png", png);
+    Get("a.png");
+    Get("a.png");
+    AwaitAnswers();
+    EXPECT_EQ(files::Read(diskCopy), png);
+
+    ImageCache::Release("a.png", "/avatars/");
+    ImageCache::ClearUnusedImages();
+    Get("a.png");
+    ASSERT_THAT(pictures, ElementsAre(pictures.at(0), pictures.at(0), pictures.at(0)));
+
+    ImageCache::Release("a.png", "/avatars/");
+    ImageCache::Release("a.png", "/avatars/");
+    ImageCache::ClearUnusedImages("/avatars/");
+    Get("a.png");
+    EXPECT_NE(pictures.at(3), pictures.at(0));
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(ImageCacheTest, AFailureIsReportedLeavesNoCopyAndIsTriedAgain)
+{
+    Get("a.png");
+    AwaitAnswers();
+    server.Answer("/art/a.png", "<html>Please sign in</html>");
+    Get("a.png");
+    AwaitAnswers();
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("404"), "image not available"));
+    EXPECT_FALSE(std::filesystem::exists(diskCopy));
+
+    server.Answer("/art/a.png", png);
+    Get("a.png");
+    AwaitAnswers();
+    EXPECT_THAT(pictures, SizeIs(1));
+}
+
+TEST_F(ImageCacheTest, ACopyThatDoesNotDecodeIsFetchedAgain)
+{
+    struct StrictDecoder : ImageDecoder {
+        std::optional<Bitmap> Decode(std::string_view bytes) override
+        {
+            return bytes.find("damage") == bytes.npos ? std::optional(Bitmap()) : std::nullopt;
+        }
+    } decoder;
+    files::Replace(diskCopy, std::string(png).replace(png.size() / 2, 6, "damage"));
+    server.Answer("/art/a.png", png);
+    Get("a.png");
+    AwaitAnswers();
+    EXPECT_THAT(pictures, SizeIs(1));
+    EXPECT_EQ(files::Read(diskCopy), png);
+}
+
+TEST_F(ImageCacheTest, APictureThatCannotBeStoredIsStillShown)
+{
+    files::Replace(diskCopy.parent_path(), "a file in the folder's place");
+    server.Answer("/art/a.png", png);
+    Get("a.png");
+    AwaitAnswers();
+    EXPECT_THAT(pictures, SizeIs(1));
+}
+
+TEST_F(ImageCacheTest, AFolderWithoutASchemeIsOurOwnAndNoNameLeavesItsFolder)
+{
+    Get("court1.png", "Pictures/avatars/");
+    EXPECT_THAT(pictures, SizeIs(1));
+    EXPECT_FALSE(std::filesystem::exists(diskCopy.parent_path()));
+
+    Get("missing.png", "Pictures/avatars/");
+    Get("../avatars/court2.png", "Pictures/puzzles/");
+    Get("../prefs.json");
+    EXPECT_THAT(errors, SizeIs(3));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+} // namespace
+} // namespace zelkor
