@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
-
 namespace zelkor {
 
 /// Stands in for the entry object's clockwork, so that a screen or a widget can run without the game starting up.

@@ -49,10 +49,8 @@ void BuildSpy(Node& root)
     root.Add<Spy>().outside = &root.AddChild("outside").Stretch().Add<TapHandler>();
 }
 
-const TemplateEntry entries[] = {{"Test/menu", BuildSpy},
-                                 {"Test/window", BuildSpy},
-                                 {"Test/other", BuildSpy},
-                                 {"Test/empty", [](Node&) {}}};
+const TemplateEntry entries[] = {
+    {"Test/menu", BuildSpy}, {"Test/window", BuildSpy}, {"Test/other", BuildSpy}, {"Test/empty", [](Node&) {}}};
 
 struct PanelManagerTest : GameTest {
     PanelManagerTest() { BareStage::Launch(); }

@@ -9,6 +9,8 @@
 namespace zelkor {
 namespace {
 
+constexpr const char* kMessage = "There is no video to show right now. Please try again a little later.";
+
 /// Photographs a dialog over the bare sky, once it has settled.
 GalleryPage::Staging OverTheSky(void (*show)())
 {
@@ -21,8 +23,8 @@ GalleryPage::Staging OverTheSky(void (*show)())
 }
 
 const GalleryPage pages[] = {
-    {"AlertPanel", OverTheSky([] { AlertPanel::Show("#ad_failed_text", "#ad_failed_header"); })},
-    {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show("#ad_failed_text"); })},
+    {"AlertPanel", OverTheSky([] { AlertPanel::Show(kMessage, "No video"); })},
+    {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(kMessage); })},
     {"GiveItemPanel", OverTheSky([] { GiveItemPanel::Show("bucks", 1250, "piggy", "earned"); })},
     {"GiveItemPanel-booster", OverTheSky([] { GiveItemPanel::Show("lightning", 2, "starfall", "earned"); })},
     {"LanguagePanel", OverTheSky([] { UI::languagePanel.Show(); })},
