@@ -50,5 +50,12 @@ TEST_F(ApplicationTest, ASessionIsTheFirstUntilTheTutorialHasReachedTheDisk)
     EXPECT_EQ(host.clock.now - start, 300ms);
 }
 
+TEST_F(ApplicationTest, AMailsSubjectAndBodyAreEscaped)
+{
+    Application::MailTo("help+me@example.com", "a b+c", "é&x=1\n(ok)*~\\");
+    EXPECT_THAT(host.device.openedUrls,
+                testing::ElementsAre("mailto:help+me@example.com?subject=a%20b%2bc&body=%c3%a9%26x%3d1%0a(ok)*~%5c"));
+}
+
 } // namespace
 } // namespace zelkor

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "app/Cfg.h"
+#include "app/Flags.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "scheme/config/AdsConfigData.h"
+#include "scheme/config/BankConfigData.h"
+#include "scheme/config/DynamicTestsData.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/config/WheelData.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using CfgTest = GameTest;
+
+TEST_F(CfgTest, AVariantReplacesTheWholeDocumentWhateverItsVersion)
+{
+    host.remoteConfig.values["ads"] = R"({"removeAdLevel": 99, "version": 7})";
+    host.remoteConfig.values["moreTests"] = R"({"tests": [{}]})";
+    Cfg::Init();
+
+    Cfg::Replace("Ads", "ads_inter_13");
+    Cfg::Replace("ads", "");
+    Cfg::Replace("ads", "no_such_document");
+    Cfg::Replace("abdynamic", "moreTests");
+    EXPECT_EQ(Cfg::ads->removeAdLevel, 99);
+    EXPECT_TRUE(Cfg::abDynamic->tests->empty());
+
+    Cfg::Replace("ads", "ads_inter_13");
+    EXPECT_EQ(Cfg::ads->interstitial->minLevel, 13);
+    EXPECT_NE(Cfg::ads->removeAdLevel, 99);
+}
+
+TEST_F(CfgTest, ARemoteDocumentThatWouldBreakTheGameGivesWayToTheBuilds)
+{
+    OverrideDocument<MainConfigData>(host, "main", [](auto& main) { main.repeatStart = main.levelsCount; });
+    OverrideDocument<BankConfigData>(host, "bank", [](auto& bank) { bank.exchangePrice->erase("rotator"); });
+    host.remoteConfig.values["wheel"] = R"({"version": 99})";
+    host.remoteConfig.values["ads"] = R"({"version": 99, "removeAdLevel": )";
+    Cfg::Init();
+
+    ExpectError("main is not used: it lacks a repeatStart below levelsCount");
+    ExpectError("bank is not used: it lacks an exchangePrice for rotator");
+    ExpectError("wheel is not used: it lacks slots");
+    ExpectError("ads is not used");
+    EXPECT_LT(Cfg::main->repeatStart, Cfg::main->levelsCount);
+    EXPECT_TRUE(Cfg::bank->exchangePrice->contains("rotator"));
+    EXPECT_FALSE(Cfg::wheel->slots.IsNullOrEmpty());
+    EXPECT_NE(Cfg::ads->version, 99);
+}
+
+class FlagsTest : public GameTest {
+protected:
+    /// An asset with A set and B not.
+    FlagsData MakeFlags(bool isProtected)
+    {
+        const FlagsSettings settings{.flags = {{"A", true}, {"B", false}}, .protectFromChanges = isProtected};
+        files::Replace(host.device.DataFolder() / "flags.json", JsonUtils::GetJsonString(settings));
+        Resources::SetRoot(host.device.DataFolder());
+        return FlagsData("flags");
+    }
+
+    static std::string On(const FlagsData& flags)
+    {
+        std::string names;
+        for (const char* name : {"A", "B", "C"})
+            names += flags.HasFlag(name) ? name : "";
+        return names;
+    }
+};
+
+TEST_F(FlagsTest, TheDocumentReplacesTheAssetAndTheDebugCopyReplacesBoth)
+{
+    FlagsData flags = MakeFlags(false);
+    EXPECT_EQ(On(flags), "A");
+    EXPECT_THAT(flags.GetAvailableFlags(), testing::ElementsAre("A", "B"));
+    flags.Load({"B", "B", "c"});
+    EXPECT_EQ(On(flags), "B");
+    flags.Toggle("B");
+    flags.Toggle("C");
+    flags.SaveState();
+
+    flags.Load(nullptr);
+    EXPECT_EQ(On(flags), "");
+    flags.LoadDebugFlags();
+    EXPECT_EQ(On(flags), "C");
+
+    flags.ClearState();
+    flags.Load({"B"});
+    flags.LoadDebugFlags();
+    EXPECT_EQ(On(flags), "B");
+}
+
+TEST_F(FlagsTest, OnlyTheDebugCopyChangesProtectedFlags)
+{
+    FlagsData flags = MakeFlags(true);
+    flags.Load({"B"});
+    flags.Toggle("A");
+    flags.Toggle("B");
+    EXPECT_EQ(On(flags), "A");
+
+    Preferences::Get().SetString("flags", R"(["C"])");
+    flags.LoadDebugFlags();
+    EXPECT_EQ(On(flags), "C");
+}
+
+} // namespace
+} // namespace zelkor

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "app/Cfg.h"
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfileItems.h"
+#include "app/profile/ProfilePayments.h"
+#include "app/profile/ProfileSettings.h"
+#include "app/profile/ProfileStats.h"
+#include "app/profile/ProfileTests.h"
+#include "app/profile/PuzzleProgress.h"
+#include "core/math/DefaultRNG.h"
+#include "meta/puzzles/PuzzleManager.h"
+#include "scheme/config/ActiveABTestsConfigData.h"
+#include "scheme/config/BankConfigData.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/config/PiggyData.h"
+#include "scheme/profile/ProfilePiggyData.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using testing::ElementsAre;
+
+class RecordRulesTest : public GameTest {
+protected:
+    RecordRulesTest() { LoadGameData(); }
+
+    static void SetLevel(int level) { Profile::adventure.data->currentLevel = level; }
+
+    /// A letter is a puzzle's category, in lower case for a small one. Its id is its position.
+    static std::vector<std::string> Categories(std::string_view letters)
+    {
+        PuzzlesData puzzles;
+        for (const char letter : letters) {
+            puzzles.list->push_back({.id = std::to_string(puzzles.list->size()),
+                                     .category = std::string(1, letter),
+                                     .isSmall = letter >= 'a'});
+        }
+        std::vector<std::string> lines;
+        for (const PuzzleCategoryItem& category : puzzles.GetCategories()) {
+            lines.push_back(fmt::format("{}{} {}-{}{}{}:", category.id, category.index, category.startLevel,
+                                        category.endLevel, category.isActive ? " active" : "",
+                                        category.isLocked ? " locked" : ""));
+            for (const MainPuzzleItemData& item : *category.items)
+                lines.back() += fmt::format(" {}", item.opened);
+        }
+        return lines;
+    }
+};
+
+TEST_F(RecordRulesTest, AComplexityRuleCountsFailsOrWins)
+{
+    Profile::adventure.data->currentLevelFails = 3;
+    Profile::adventure.data->winStreakAfterRevive = 2;
+    EXPECT_TRUE(DynamicComplexityRuleData{.lose = 3}.MeetRequirements());
+    EXPECT_TRUE(DynamicComplexityRuleData{.win = 2}.MeetRequirements());
+    EXPECT_FALSE((DynamicComplexityRuleData{.win = 3, .lose = 4}.MeetRequirements()));
+    EXPECT_FALSE(DynamicComplexityRuleData{}.MeetRequirements());
+}
+
+TEST_F(RecordRulesTest, APackIsOfferedWhileAllItsConditionsHold)
+{
+    SetLevel(5);
+    Profile::events.data->started = {"opened"};
+    Profile::events.StartPeriod("running", 60);
+    Profile::payments.AddPurchase("taken");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"openEvent": "", "period": "", "notBought": []})", true},
+        {R"({"minLevel": 5, "maxLevel": 5, "openEvent": "opened", "period": "running", "notBought": ["other"]})", true},
+        {R"({"minLevel": 6})", false},
+        {R"({"maxLevel": 4})", false},
+        {R"({"openEvent": "other"})", false},
+        {R"({"period": "other"})", false},
+        {R"({"notBought": ["other", "taken"]})", false},
+    };
+    for (const auto& [json, isMet] : cases)
+        EXPECT_EQ(JsonUtils::FromJsonString<PackRequirementsData>(json)->IsMet(), isMet) << json;
+}
+
+TEST_F(RecordRulesTest, APackGivesItsItemsAndActions)
+{
+    const BankPackData pack{.items = {{"bucks", 500}}, .actions = {"removeAds"}};
+    pack.Give();
+    pack.Give();
+    EXPECT_EQ(Profile::items.GetCount("bucks"), 1000);
+    EXPECT_TRUE(Profile::settings.data->adsDisabled);
+}
+
+TEST_F(RecordRulesTest, PuzzlesAreGroupedByCategoryInFours)
+{
+    SetLevel(20);
+    PuzzleManager::currentState = PuzzleStateData{.puzzleData = {.id = "1"}};
+    EXPECT_THAT(Categories("AAb"), ElementsAre("A1 1-37 active: 18 1", "b2 37-45 locked: 0"));
+    EXPECT_THAT(Categories("ABA"), ElementsAre("A1 1-37: 18 0", "B2 19-37 active: 1"));
+
+    PuzzleManager::currentState = nullptr;
+    EXPECT_THAT(Categories("AAAAA"), ElementsAre("A1 1-73: 18 1 0 0", "A2 73-91 active: 0"));
+    Profile::puzzleDeprecated.data->freezeLevel = 18;
+    EXPECT_THAT(Categories("AA"), ElementsAre("A1 1-37 active: 18 1"));
+    Profile::puzzleDeprecated.data->freezeLevel = 19;
+    EXPECT_THAT(Categories("AA"), ElementsAre("A1 19-37 active: 1"));
+    EXPECT_THAT(Categories("A"), testing::IsEmpty());
+}
+
+TEST_F(RecordRulesTest, APuzzlesOrderIsSeededByItsIdAndThePlayer)
+{
+    Profile::stats.data->uniqueHash = "Ab3dEf7h";
+    EXPECT_EQ(PuzzleItemData{.id = "reef"}.GetRNG().FloatRandom(), DefaultRNG::FromSeed("reefAb3dEf7h").FloatRandom());
+}
+
+TEST_F(RecordRulesTest, ThePiggyFillsWithTheLevelsUpToItsCap)
+{
+    Cfg::piggy = PiggyData{};
+    const ProfilePiggyData piggy{.startLevel = 30, .startBucks = 290};
+    const auto at = [&](int level) {
+        SetLevel(level);
+        return std::tuple(piggy.GetBucksPrevious(), piggy.GetBucks(), piggy.CanBuy(), piggy.IsFull());
+    };
+    EXPECT_EQ(at(29), std::tuple(230, 260, false, false));
+    EXPECT_EQ(at(30), std::tuple(260, 290, true, false));
+    EXPECT_EQ(at(39), std::tuple(530, 560, true, false));
+    EXPECT_EQ(at(40), std::tuple(560, 580, true, true));
+}
+
+TEST_F(RecordRulesTest, TestsAreFilteredByRoomAndPlatform)
+{
+    const auto active = [] {
+        return JsonUtils::FromJsonString<ActiveABTestsConfigData>(R"({"list": [
+            {"name": "any"}, {"name": "any"}, {"name": "listed", "rooms": "3,5"}, {"name": "ten", "rooms": "10"},
+            {"name": "empty", "rooms": ""}, {"name": "null", "rooms": null},
+            {"name": "elsewhere", "platforms": "ios"}, {"name": "here", "platforms": "ios,linux"}]})")
+            ->GetActiveTests();
+    };
+    EXPECT_THAT(active(), ElementsAre("any", "listed", "ten", "here"));
+    host.remoteConfig.values["room"] = "5";
+    EXPECT_THAT(active(), ElementsAre("any", "listed", "here"));
+    Profile::tests.SetRoom(1);
+    EXPECT_THAT(active(), ElementsAre("any", "ten", "here"));
+}
+
+} // namespace
+} // namespace zelkor

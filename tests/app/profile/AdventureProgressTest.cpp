@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "app/Cfg.h"
+#include "app/profile/AchievementsProgress.h"
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/Profile.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
+#include "scheme/level/LevelReplacementData.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+/// A level that can be told by the number in its goal.
+LevelData Numbered(int number)
+{
+    return {.goals = {{"score", 0, number}}, .cols = 1, .rows = 1, .field = {" "}};
+}
+
+LevelPackData Pack(int firstNumber, int count = 100)
+{
+    LevelPackData pack;
+    pack.version = 1000;
+    for (int index = 0; index < count; ++index)
+        pack.levels.OrCreate().push_back(Numbered(firstNumber + index));
+    return pack;
+}
+
+class AdventureProgressTest : public GameTest {
+protected:
+    AdventureProgressTest()
+    {
+        LoadGameData();
+        Cfg::main->levelsCount = 1000;
+        Cfg::main->repeatStart = 500;
+        Cfg::replacements->levels = nullptr;
+        Cfg::goalMultipliers->ranges = nullptr;
+        for (int pack = 0; pack < 10; ++pack)
+            Serve(pack, Pack(pack * 100 + 1));
+    }
+
+    void Serve(int number, const LevelPackData& pack)
+    {
+        host.remoteConfig.values[fmt::format("adventure_{}", number)] = JsonUtils::GetJsonString(pack);
+    }
+
+    LevelData At(int level)
+    {
+        adventure.data->currentLevel = level;
+        return adventure.GetCurrentLevelData();
+    }
+
+    int NumberAt(int level) { return At(level).goals->front().required; }
+
+    void ExpectFailureAt(int level, const std::string& message)
+    {
+        EXPECT_THAT([&] { At(level); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    }
+
+    AdventureProgress& adventure = Profile::adventure;
+};
+
+TEST_F(AdventureProgressTest, LevelsComeFromThePacksAndThenLoop)
+{
+    const std::pair<int, int> cases[] = {{1, 1},      {100, 100},   {101, 101}, {1000, 1000},
+                                         {1001, 501}, {1500, 1000}, {1501, 501}};
+    for (const auto& [level, record] : cases)
+        EXPECT_EQ(NumberAt(level), record);
+    EXPECT_TRUE(adventure.HasNextLevel());
+
+    adventure.debugPackData = Pack(7001);
+    EXPECT_EQ(NumberAt(101), 7001);
+    EXPECT_EQ(NumberAt(200), 7100);
+    EXPECT_EQ(adventure.GetConfigLevelData(200).goals->front().required, 200);
+    EXPECT_EQ(NumberAt(201), 201);
+
+    Cfg::main->repeatStart = 0;
+    adventure.data->currentLevel = 1000;
+    EXPECT_TRUE(adventure.HasNextLevel());
+    adventure.CompleteLevel();
+    EXPECT_FALSE(adventure.HasNextLevel());
+}
+
+TEST_F(AdventureProgressTest, MultipliersGoByCompletedLevelsAndAReplacementTakesAny)
+{
+    Cfg::goalMultipliers->ranges = {{4, 5, -2}, {9, 9, 1.0000005f}, {21, 249, 1.5f}, {21, 21, 9}};
+    Cfg::replacements->levels = {{"5", Numbered(5005)}};
+    const std::pair<int, float> cases[] = {{5, -2}, {6, 1}, {10, 1}, {21, 1}, {22, 1.5f}, {250, 1.5f}, {251, 1}};
+    for (const auto& [level, multiplier] : cases)
+        EXPECT_EQ(At(level).levelGoalMultiplier, multiplier) << level;
+    EXPECT_EQ(NumberAt(5), 5005);
+}
+
+TEST_F(AdventureProgressTest, TheSavedLevelIsPlayedUntilItIsWonOrLost)
+{
+    bool isFromCache = false;
+    adventure.CacheLevel(Numbered(42));
+    EXPECT_EQ(adventure.GetCurrentLevelData(&isFromCache).goals->front().required, 42);
+    EXPECT_TRUE(isFromCache);
+
+    adventure.CompleteLevel();
+    adventure.Revive();
+    adventure.CompleteLevel();
+    EXPECT_EQ(adventure.GetCurrentLevelData(&isFromCache).goals->front().required, 3);
+    EXPECT_FALSE(isFromCache);
+    EXPECT_EQ(adventure.data->winStreak, 2);
+    EXPECT_EQ(adventure.data->winStreakAfterRevive, 1);
+    EXPECT_EQ(Profile::achievements.GetProgress("completeLevels")->value, 2);
+
+    adventure.CacheLevel(Numbered(42));
+    adventure.FailLevel();
+    EXPECT_EQ(adventure.GetJson(),
+              JsonUtils::GetJsonString(AdventureProgressData{.currentLevel = 3, .currentLevelFails = 1}));
+}
+
+TEST_F(AdventureProgressTest, BadDataIsAnErrorThatNamesItsDocument)
+{
+    Serve(0, Pack(9001, 99));
+    EXPECT_NE(NumberAt(1), 9001);
+    ExpectError("adventure_0 is not used");
+
+    host.remoteConfig.values.erase("adventure_9");
+    ExpectFailureAt(901, "adventure_9 is missing");
+    adventure.debugPackData = Pack(1, 5);
+    ExpectFailureAt(106, "adventure_1 lacks level 106");
+    Cfg::main->repeatStart = 1000;
+    ExpectFailureAt(1001, "The document main");
+}
+
+} // namespace
+} // namespace zelkor

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "app/profile/AchievementsProgress.h"
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/ClassicProgress.h"
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileAvatars.h"
+#include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfileItems.h"
+#include "app/profile/ProfilePayments.h"
+#include "app/profile/ProfilePiggy.h"
+#include "app/profile/ProfileSettings.h"
+#include "app/profile/ProfileStarfall.h"
+#include "app/profile/ProfileStats.h"
+#include "app/profile/ProfileTests.h"
+#include "app/profile/ProfileWheel.h"
+#include "app/profile/PuzzleProgress.h"
+#include "app/profile/TutorialProgress.h"
+#include "engine/io/Files.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+template <class Module, class Change>
+void Edit(Module& module, Change change)
+{
+    change(*module.data);
+    module.SetDirty();
+}
+
+/// By preference key.
+using Texts = TextMap<std::string>;
+
+class ProfileTest : public GameTest {
+protected:
+    static void Load()
+    {
+        Profile::LoadSettings();
+        Profile::LoadLocal();
+    }
+
+    static void ChangeEveryModule()
+    {
+        Edit(Profile::classic, [](auto& data) { data.maxScore = 1200; });
+        Edit(Profile::puzzleDeprecated, [](auto& data) { data.freezeLevel = 3; });
+        Edit(Profile::tutorial, [](auto& data) { data.step = 2; });
+        Edit(Profile::events, [](auto& data) { data.started = {"gift"}; });
+        Edit(Profile::stats, [](auto& data) { data.shownLightningTip = true; });
+        Edit(Profile::avatars, [](auto& data) { (*data.keys)["reef"] = 4; });
+        Edit(Profile::starfall, [](auto& data) { data.stars = 9; });
+        Edit(Profile::wheel, [](auto& data) { data.totalSpins = 5; });
+        Edit(Profile::piggy, [](auto& data) { data.startLevel = 30; });
+        Edit(Profile::achievements, [](auto& data) { data.progresses->push_back({"useRotator", 2}); });
+        Profile::adventure.CacheLevel(LevelData{.movesCount = 7});
+        Profile::settings.SetNameAndAvatar("Жанна", "owl");
+        Profile::payments.AddPurchase("bucks1");
+        Profile::items.AddItem("bucks", 50);
+        Profile::tests.SetRoom(4);
+    }
+
+    static Texts Snapshot()
+    {
+        const ProfileModuleBase* const modules[] = {&Profile::classic,
+                                                    &Profile::adventure,
+                                                    &Profile::settings,
+                                                    &Profile::tutorial,
+                                                    &Profile::puzzleDeprecated,
+                                                    &Profile::achievements,
+                                                    &Profile::payments,
+                                                    &Profile::events,
+                                                    &Profile::items,
+                                                    &Profile::tests,
+                                                    &Profile::stats,
+                                                    &Profile::avatars,
+                                                    &Profile::wheel,
+                                                    &Profile::piggy,
+                                                    &Profile::starfall};
+        Texts texts;
+        for (const ProfileModuleBase* module : modules)
+            texts[module->GetModuleName()] = module->GetJson();
+        return texts;
+    }
+
+    /// A run that changes everything and is killed straight after a pause, before any deferred save. Returns what the
+    /// next launch should find.
+    Texts PlayAndPause()
+    {
+        return *JsonUtils::FromJsonString<Texts>(EarlierRun([&] {
+            EndByKill();
+            Application::Launch();
+            game.Frame();
+            Load();
+            game.Frame();
+            ChangeEveryModule();
+            game.Pause();
+            ++Profile::stats.data->sessionId;
+            return JsonUtils::GetJsonString(Snapshot());
+        }));
+    }
+
+    std::vector<std::string> KeptTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& file : std::filesystem::directory_iterator(host.device.DataFolder())) {
+            if (file.path().filename().string().starts_with("damaged-"))
+                texts.push_back(files::Read(file.path()).value());
+        }
+        return texts;
+    }
+};
+
+TEST_F(ProfileTest, EveryModuleSurvivesARestart)
+{
+    const Texts saved = PlayAndPause();
+    Load();
+    EXPECT_EQ(saved.size(), 15u);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_EQ(Profile::stats.data->sessionId, 2);
+    EXPECT_EQ(Profile::stats.data->uniqueHash->size(), 8u);
+}
+
+TEST_F(ProfileTest, AGarbledModuleStartsAfreshAndIsKeptAsideWhileTheOthersAreUntouched)
+{
+    const Texts saved = PlayAndPause();
+    for (const auto& [garbledKey, goodText] : saved) {
+        EarlierRun([&] {
+            EndByKill();
+            const std::string garbled = goodText.substr(0, goodText.size() - 2);
+            Preferences::Get().SetString(garbledKey, garbled);
+            Load();
+            ExpectError("The saved " + garbledKey + " cannot be read");
+            EXPECT_THAT(KeptTexts(), testing::Contains(garbled));
+            for (const auto& [key, text] : Snapshot())
+                EXPECT_EQ(text == saved.at(key), key != garbledKey) << key << " with " << garbledKey << " garbled";
+        });
+    }
+}
+
+TEST_F(ProfileTest, AChangeIsStoredOnTheNextPassAndOnQuit)
+{
+    Preferences::Get().SetString("storage", "null");
+    Load();
+    DelayedCall::Tick();
+    for (const auto& [key, text] : Snapshot())
+        EXPECT_EQ(Preferences::Get().GetString(key), text);
+
+    Profile::items.AddItem("bucks", 5);
+    EXPECT_EQ(Preferences::Get().GetString("storage"), R"({"storage":{}})");
+    DelayedCall::Tick();
+    EXPECT_EQ(Preferences::Get().GetString("storage"), R"({"storage":{"bucks":5}})");
+
+    Profile::items.AddItem("bucks", 1);
+    Application::Quit();
+    EXPECT_EQ(host.FlushedString("storage"), R"({"storage":{"bucks":6}})");
+    EXPECT_TRUE(host.device.hasQuit);
+}
+
+TEST_F(ProfileTest, TheDumpIsOneJsonObject)
+{
+    Load();
+    const std::string dump = Profile::GetProfileJson();
+    EXPECT_THAT(dump, testing::StartsWith(R"({"classic": {)"));
+    EXPECT_THAT(dump, testing::EndsWith(R"(},"version": "1.0.0"})"));
+    EXPECT_NO_THROW(JsonUtils::Indent(dump));
+}
+
+} // namespace
+} // namespace zelkor

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "app/Cfg.h"
+#include "app/Flags.h"
+#include "app/config/DocumentChecks.h"
+#include "core/calendar/Calendar.h"
+#include "scheme/config/AchievementsData.h"
+#include "scheme/config/AdsConfigData.h"
+#include "scheme/config/AvatarsData.h"
+#include "scheme/config/BankConfigData.h"
+#include "scheme/config/BlocksConfigData.h"
+#include "scheme/config/CalendarData.h"
+#include "scheme/config/EventsConfigData.h"
+#include "scheme/config/FlagsConfigData.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/config/PiggyData.h"
+#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/StarfallData.h"
+#include "scheme/config/WheelData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
+#include "scheme/level/LevelPackData.h"
+#include "scheme/level/LevelReplacementData.h"
+#include "support/GameData.h"
+#include "support/GameTest.h"
+
+namespace zelkor {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+
+class ShippedDataTest : public GameTest {
+protected:
+    ShippedDataTest() { LoadGameData(); }
+
+    static void ExpectKnownItem(const std::string& id)
+    {
+        EXPECT_THAT(id, AnyOf("bucks", "lifes", "lightning", "rotator", "warehouse"));
+    }
+
+    static void ExpectKnownItems(const NullableMap<int>& items)
+    {
+        for (const auto& [id, count] : *items) {
+            ExpectKnownItem(id);
+            EXPECT_GT(count, 0) << id;
+        }
+    }
+
+    static void ExpectAscending(const std::vector<int>& values)
+    {
+        EXPECT_EQ(std::ranges::adjacent_find(values, std::greater_equal()), values.end())
+            << testing::PrintToString(values);
+    }
+
+    template <class Record>
+    static std::vector<int> Each(const std::vector<Record>& records, int Record::*member)
+    {
+        std::vector<int> values;
+        for (const Record& record : records)
+            values.push_back(record.*member);
+        return values;
+    }
+};
+
+TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
+{
+    const auto check = [](const auto&... documents) { (CheckDocument(*documents), ...); };
+    check(Cfg::main, Cfg::achievements, Cfg::bank, Cfg::events, Cfg::calendar, Cfg::avatars, Cfg::puzzles, Cfg::wheel,
+          Cfg::starfall, Cfg::replacements, Cfg::ads);
+    EXPECT_TRUE(Cfg::piggy && Cfg::goalMultipliers);
+    for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
+        check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
+    EXPECT_TRUE(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges);
+    for (const std::string& flag : *Cfg::flags->list)
+        EXPECT_THAT(Flags::data().GetAvailableFlags(), Contains(flag));
+}
+
+TEST_F(ShippedDataTest, StepsAndThresholdsAscend)
+{
+    for (const auto& list : {Cfg::main->adventureEmitters, Cfg::main->reviveEmitters, Cfg::main->classicEmitters})
+        ExpectAscending(Each(*list, &EmitterSettingsData::value));
+    for (const auto& rule : *Cfg::main->dynamicComplexity->rules)
+        ExpectAscending(Each(*rule.emitters, &EmitterSettingsData::value));
+    for (const auto& achievement : *Cfg::achievements->list)
+        ExpectAscending(*achievement.steps);
+    for (const auto& [name, prizes] : *Cfg::starfall->prizes)
+        ExpectAscending(Each(prizes, &StarfallPrizeData::stars));
+}
+
+TEST_F(ShippedDataTest, PacksAndPrizesNameOnlyWhatExists)
+{
+    std::vector<std::string> events;
+    std::vector<std::string> periods;
+    for (const EventConfigData& event : *Cfg::events->list) {
+        ExpectKnownItems(event.items);
+        events.push_back(*event.id);
+        for (const PeriodConfigData& period : *event.periods)
+            periods.push_back(*period.id);
+    }
+    EXPECT_THAT(events, testing::IsSupersetOf({"openWallet", "showStarterBundle"}));
+    EXPECT_THAT(periods, Contains("starterBundle"));
+
+    for (const BankPackData& pack : *Cfg::bank->packs) {
+        SCOPED_TRACE(*pack.id);
+        EXPECT_TRUE(pack.IsExist());
+        EXPECT_EQ(Cfg::bank->GetPackData(*pack.id), &pack);
+        ExpectKnownItems(pack.items);
+        const PackRequirementsData& needs = *pack.requirements;
+        EXPECT_TRUE(!needs.openEvent || std::ranges::count(events, *needs.openEvent));
+        EXPECT_TRUE(!needs.period || std::ranges::count(periods, *needs.period));
+        for (const std::string& other : needs.notBought.OrEmpty())
+            EXPECT_TRUE(Cfg::bank->GetPackData(other)) << other;
+    }
+    EXPECT_THAT(*Cfg::bank->GetPackData("piggy")->actions, Contains("buyPiggy"));
+    for (const char* id : {"removeAds", "removeAdsPromo"})
+        EXPECT_THAT(*Cfg::bank->GetPackData(id)->actions, Contains("removeAds"));
+
+    ExpectKnownItems(Cfg::bank->watchAd->items);
+    for (const WheelSlotData& slot : *Cfg::wheel->slots) {
+        if (slot.IsItem())
+            ExpectKnownItem(*slot.give);
+    }
+    for (const StarfallPrizeData& prize : Cfg::starfall->prizes->front().second)
+        ExpectKnownItem(prize.GetPrize().first);
+}
+
+TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
+{
+    game.JumpClock(20 * 365 * 24h);
+    std::map<std::string, int> liveDays;
+    for (int day = 0; day < 7; ++day) {
+        game.JumpClock(24h);
+        Calendar::CheckEvents();
+        for (const char* type : {"avatars", "starfall"})
+            liveDays[type] += !Calendar::GetActiveByType(type).IsNull();
+    }
+    EXPECT_EQ(liveDays["avatars"], 7);
+    EXPECT_GT(liveDays["starfall"], 0);
+}
+
+TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
+{
+    const TextMap<BlockConfigData> shapes = *JsonUtils::LoadResource<BlocksConfigData>("Configs/blocks")->blocks;
+    for (const auto& [name, shape] : shapes)
+        EXPECT_TRUE(shapes.contains(*shape.rotate)) << name;
+
+    CheckLevel(*Cfg::classicLevel);
+    // TODO: require all of levelsCount, once the packs hold that many.
+    CheckPack(*JsonUtils::LoadResource<LevelPackData>("Levels/adventure_0"), 1);
+}
+
+} // namespace
+} // namespace zelkor
