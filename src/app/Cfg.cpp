@@ -1,5 +1,6 @@
 #include "app/Cfg.h"
 
+#include "app/BlocksData.h"
 #include "app/config/DocumentChecks.h"
 #include "core/json/JsonUtils.h"
 #include "scheme/config/AchievementsData.h"
@@ -7,6 +8,7 @@
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/AvatarsData.h"
 #include "scheme/config/BankConfigData.h"
+#include "scheme/config/BlocksConfigData.h"
 #include "scheme/config/CalendarData.h"
 #include "scheme/config/DynamicTestsData.h"
 #include "scheme/config/EventsConfigData.h"
@@ -40,6 +42,7 @@ Nullable<LevelReplacementData> Cfg::replacements;
 Nullable<LevelGoalMultiplierData> Cfg::goalMultipliers;
 Nullable<AdsConfigData> Cfg::ads;
 Nullable<LevelData> Cfg::classicLevel;
+TextMap<BlocksData> Cfg::blocks;
 
 namespace {
 
@@ -89,7 +92,18 @@ void Cfg::Init()
     classicLevel = JsonUtils::LoadResource<LevelData>("Levels/classic_mode");
     for (const Document& document : kDocuments)
         document.load(std::string(document.name));
-    // TODO: call ParseBlocksConfig, once it and `blocks` are defined.
+    ParseBlocksConfig();
+}
+
+void Cfg::ParseBlocksConfig()
+{
+    const auto document = JsonUtils::LoadResource<BlocksConfigData>("Configs/blocks");
+    if (!document || document->blocks.IsNullOrEmpty())
+        throw Error("Configs/blocks is missing or has no shapes");
+
+    blocks.clear();
+    for (const auto& [name, config] : *document->blocks)
+        blocks[name] = BlocksData(name, config);
 }
 
 void Cfg::Replace(std::string_view source, std::string_view variant)
