@@ -1,22 +1,55 @@
 #include "app/Application.h"
 
 #include "app/profile/Profile.h"
+#include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/startup/PreloaderPanel.h"
 #include "core/logs/Logs.h"
+#include "core/net/InternetChecker.h"
+#include "core/net/Server.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
+#include "core/utils/AssetsUtils.h"
+#include "core/utils/PlatformUtils.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "meta/avatars/AvatarsManager.h"
+#include "meta/starfall/StarfallManager.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "services/ads/AdsController.h"
+#include "services/stats/AttributionController.h"
+#include "services/stats/records/SessionRecords.h"
+#include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
 #include "ui/graphics/CanvasAutoscaler.h"
+#include "ui/lang/Lang.h"
 #include "ui/panels/PanelManager.h"
 
 namespace zelkor {
+namespace {
+
+void AddRequestHeaders(WebRequest& request)
+{
+    request.headers.emplace_back("X-App-Version", Device::Get().Facts().appVersion);
+    request.headers.emplace_back("X-App-Language", Lang::GetCode());
+    request.headers.emplace_back("X-App-Platform", PlatformUtils::GetName());
+}
+
+std::shared_ptr<Server> MakeApiServer()
+{
+    auto server = std::make_shared<Server>();
+    server->baseUrl = Deployment::current.apiServer;
+    server->SetSuccessCodes({200});
+    server->logEnabled = Profile::settings.data->debug;
+    server->headersFactory = &AddRequestHeaders;
+    return server;
+}
+
+} // namespace
 
 Application& Application::Launch()
 {
@@ -31,6 +64,11 @@ Application& Application::Launch()
     screens.SetAnchors({0.5f, 0}, {0.5f, 1}).SetExtraSize({Scene::kDesignSize.x, 0}).Add<PanelManager>();
     node.AddChild("Sound").Add<SoundController>();
     return application;
+}
+
+void Application::LaunchGame()
+{
+    Launch().startsGame = true;
 }
 
 SoundCfg& Application::snd()
@@ -88,7 +126,34 @@ void Application::OnStart()
 {
     DelayedCall::Every(&Ticker::TickSecond, 1s);
     isFirstSession = !Preferences::Get().HasKey("tutorial");
-    // TODO: the rest of the start-up (settings, server client, attribution, preloader, StartGame).
+    if (startsGame)
+        StartUp();
+}
+
+void Application::StartUp()
+{
+    AssetsUtils::GetAsset<Template>("UI/Logs").Instantiate(GetNode());
+    Profile::LoadSettings();
+    Server::SetDefault(MakeApiServer());
+    AttributionController::Init();
+    UI::preloaderPanel.Show();
+    UI::preloaderPanel.onClosed.Once(&StartGame);
+}
+
+void Application::StartGame()
+{
+    try {
+        InternetChecker::Init();
+        Profile::events.InitCalendar();
+        AvatarsManager::Init();
+        StarfallManager::Init();
+        isStarted = true;
+        ZelkorStats::Send(VisitStatEvent());
+        if (!TutorialManager::Start())
+            UI::mainMenuPanel.Show();
+    } catch (const std::exception& error) {
+        PreloaderPanel::ShowFailure(error);
+    }
 }
 
 void Application::OnFrame()

@@ -12,9 +12,11 @@ struct SoundCfg;
 /// logic runs, and writes the preferences to disk on pause. It lives to the end of the process.
 class Application : public Component {
 public:
-    /// Builds the scene: the scaler, the entry object, the screen layer and the sound controller. The game starts with
-    /// the next frame.
+    /// Builds the scene: the scaler, the entry object, the screen layer and the sound controller. The scheduler runs
+    /// from the next frame on, and nothing is loaded or shown.
     static Application& Launch();
+    /// The same, and with the next frame the start-up begins.
+    static void LaunchGame();
 
     /// The game's sounds. Asking before the launch is an error.
     static SoundCfg& snd();
@@ -45,6 +47,12 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void AfterPause() override;
+
+    void StartUp();
+    /// The end of the start-up, once the preloader has closed.
+    static void StartGame();
+
+    bool startsGame = false;
 };
 
 } // namespace zelkor

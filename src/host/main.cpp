@@ -4,7 +4,6 @@
 
 #include "app/Application.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Template.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/system/ConsoleLog.h"
 #include "host/system/HostJson.h"
@@ -49,10 +48,7 @@ void Play(const Options& options)
 
     DesktopHost::CatchSignals();
     DesktopHost host(options.dataFolder.empty() ? DataFolder::Default().native() : options.dataFolder, options.size);
-    const Application& application = Application::Launch();
-    // TODO: remove once the start-up opens the first screen.
-    if (const Template* menu = Template::Find("UI/Menu/MainMenuPanel"))
-        menu->Instantiate(*application.panelsRoot);
+    Application::LaunchGame();
     host.Run();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/values/OrderedMap.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Node.h"
 #include "engine/time/TimeSpan.h"
@@ -12,6 +13,23 @@
 namespace zelkor {
 
 class TestHost;
+
+/// The player whom StartWith starts the game for.
+struct StartOptions {
+    int level = 1;
+    TextMap<int> items;
+    bool tutorialDone = true;
+    /// See ProfileSeed.
+    bool pastEventsStarted = true;
+    /// Empty for the driver's own `language`.
+    std::string language;
+    bool debug = false;
+    /// Of the shared random generator.
+    int seed = 1;
+    /// Runs once everything is loaded, before the calendar starts and the first screen opens: the moment to change Cfg
+    /// and the profile in place.
+    std::function<void()> prepare;
+};
 
 /// Does to the game what a player does, through the real input path, and runs the frames that each deed takes. What a
 /// player could not do, such as tapping a button that is hidden or covered, is an error that says why.
@@ -26,6 +44,17 @@ public:
     explicit Driver(TestHost& host) : host(host) {}
 
     TestHost& Host() const { return host; }
+
+    /// Runs the real start-up, on whatever the preferences hold, up to the frame in which the first screen is shown.
+    /// With nothing stored that is a new install. A start-up that fails is an error.
+    Driver& Start();
+    /// The same for a player who has played before: `StartWith({.level = 30, .items = {{"bucks", 500}}})`.
+    Driver& StartWith(const StartOptions& options);
+    /// Only the first frame of Start, for watching the start-up itself.
+    Driver& BeginStart(const StartOptions& options = {});
+
+    /// The language that the game starts in; when empty, the stored one or else the device's.
+    std::string language;
 
     Driver& Frame(TimeSpan step = kFrameStep);
     Driver& Frames(int count);
@@ -71,6 +100,8 @@ public:
     Driver& Close();
 
 private:
+    Driver& FinishStart(const std::function<void()>& prepare);
+
     TestHost& host;
     int frameCount = 0;
 };

@@ -35,13 +35,11 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
     Scene::Resize({facts.screenWidth, facts.screenHeight});
 
     Driver game(host);
+    game.language = options.language;
     GlyphAtlas::StartPainting();
     Guarded([&] {
         Lang::LoadLanguage(options.language);
         stage(game);
-        // Start-up goes by the device, which names some languages otherwise than the game does.
-        if (Lang::GetCode() != options.language)
-            Lang::LoadLanguage(options.language);
     });
     game.Frame();
     Guarded([&] { PhotographScene(options.folder / (name + ".png")); });

@@ -42,7 +42,7 @@ public:
     static void AddListener(const Handler<const LogEntry&>& listener);
     static void RemoveListener(const Handler<const LogEntry&>& listener);
 
-    /// While false, whatever is written is dropped.
+    /// While false, messages and warnings are dropped. A failure is never hidden.
     static inline bool isEnabled = true;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/layout/Layout.h"
+#include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 #include "host/desktop/InputEvents.h"
@@ -53,7 +54,8 @@ void DesktopHost::CatchSignals()
 }
 
 DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize)
-    : dataFolder(folder), preferences(dataFolder.Path()), window(windowSize), device(dataFolder.Path(), window)
+    : dataFolder(folder), preferences(dataFolder.Path()), window(windowSize), device(dataFolder.Path(), window),
+      remoteConfig(Deployment::current.remoteConfig, dataFolder.Path())
 {
     Scene::Resize(window.Pixels());
 }

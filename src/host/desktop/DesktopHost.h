@@ -5,6 +5,8 @@
 #include "host/desktop/Speaker.h"
 #include "host/desktop/Window.h"
 #include "host/render/Renderer.h"
+#include "host/services/HttpRemoteConfig.h"
+#include "host/services/StandIns.h"
 #include "host/system/CurlWeb.h"
 #include "host/system/DataFolder.h"
 #include "host/system/FilePreferences.h"
@@ -40,6 +42,11 @@ private:
     Renderer renderer;
     Speaker speaker;
     DesktopDevice device;
+    HttpRemoteConfig remoteConfig;
+    JournalAnalytics analytics;
+    JournalAttribution attribution;
+    LocalPushMessages pushMessages;
+    NoHaptics haptics;
 
     DrawList drawList;
     std::chrono::steady_clock::time_point lastFrame;

@@ -54,6 +54,8 @@ private:
     static void SendBatch();
 
     static inline Bus<ZelkorStatEvent> onStats;
+    /// The names of the fields that the scheme gives every record.
+    static inline std::vector<std::string> commonFields;
     /// The records that wait, already written.
     static inline std::vector<std::string> batchList;
     static inline DateTime lastFlush;

@@ -1,0 +1,46 @@
+#include "app/startup/PreloaderPanel.h"
+
+#include "templates/skin/Skin.h"
+
+namespace zelkor {
+namespace {
+
+/// The seconds that the whole bar takes: about as long as an untroubled start.
+constexpr float kBarTime = 1.15f;
+
+void AddLoading(Node& root, PreloaderPanel& panel)
+{
+    const auto loading = skin::Group(root).AtBottom(420).Named("loading");
+    panel.loading = loading;
+    skin::Pill(loading, skin::Quiet.base, {696, 72});
+    panel.progress = skin::Bar(loading, {680, 56}).WithoutLabel();
+    panel.progress->fullBarAnimationSpeed = kBarTime;
+    skin::Text(loading, "#preloader_loading", skin::Prose(44, skin::kMist), {680, 64}).At(0, -84);
+}
+
+void AddFailure(Node& root, PreloaderPanel& panel)
+{
+    const auto sheet = skin::Sheet(root, {920, 720}).At(0, -300).Named("failure").Hidden();
+    panel.failure = sheet;
+    skin::Glyph(skin::Disc(sheet, skin::Red.base, 132).AtTop(0), "Alert", 84);
+    skin::Text(sheet, "#preloader_failed", skin::Ink(56), {820, 80}).AtTop(130);
+    skin::Text(sheet, "#preloader_failed_hint", skin::Prose(), {820, 170}).AtTop(268);
+
+    const auto inset = skin::Inset(sheet, {820, 290}).AtBottom(205);
+    panel.failureReason = skin::Text(inset, "", skin::Prose(36, skin::kFaintInk), {760, 260});
+}
+
+void BuildPreloaderPanel(Node& root)
+{
+    auto& panel = root.Add<PreloaderPanel>();
+    skin::Backdrop(root);
+    skin::Glow(root, 1100, skin::Purple.light.WithAlpha(0.3f)).At(0, 380);
+    skin::Logo(root).At(0, 380);
+    AddLoading(root, panel);
+    AddFailure(root, panel);
+}
+
+const TemplateEntry entry{"UI/Menu/PreloaderPanel", BuildPreloaderPanel};
+
+} // namespace
+} // namespace zelkor
