@@ -37,12 +37,24 @@ std::vector<Node*> Named(std::string_view name)
     return found;
 }
 
-/// Why a finger on the middle of the node would not reach it, or nothing when it would.
+/// The middle of the node; but the dimmer around a dialog, which covers the window, is pressed in a corner.
+Vec2 Aim(const Node& node)
+{
+    constexpr float kCornerInset = 10;
+    const Rect area = node.WorldRect();
+    const Rect window = Scene::Root().WorldRect();
+    const Vec2 corner{window.min.x + kCornerInset, window.max.y - kCornerInset};
+    const bool coversWindow = area.Contains(corner) && area.Contains(-corner);
+    return coversWindow && Input::HitTest(area.Center()) != &node && Input::HitTest(corner) == &node ? corner
+                                                                                                     : area.Center();
+}
+
+/// Why a finger on the node would not reach it, or nothing when it would.
 std::optional<std::string> Obstacle(const Node& node)
 {
     if (!node.IsAlive() || !node.IsActiveInScene())
         return "it is not shown";
-    const Vec2 point = node.WorldRect().Center();
+    const Vec2 point = Aim(node);
     if (!Scene::Root().WorldRect().Contains(point))
         return "it is outside the window";
     const Node* hit = Input::HitTest(point);
@@ -157,7 +169,7 @@ Driver& Driver::Press(const Node& node)
 {
     if (const auto obstacle = Obstacle(node))
         throw Error("Cannot press {}: {}", node.Path(), *obstacle);
-    return PressAt(node.WorldRect().Center());
+    return PressAt(Aim(node));
 }
 
 Driver& Driver::PressAt(Vec2 point)

@@ -38,6 +38,7 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
     game.language = options.language;
     GlyphAtlas::StartPainting();
     Guarded([&] {
+        Lang::RegisterDefaultParsers();
         Lang::LoadLanguage(options.language);
         stage(game);
     });

@@ -127,7 +127,9 @@ Image& Image::SetSoftness(float width)
 
 void Image::BuildMesh(Mesh& mesh, Color tint)
 {
-    const Rect area = ShownArea();
+    Rect area = ShownArea();
+    if (fill == Fill::Grow)
+        area.max.x = Lerp(area.min.x, area.max.x, fillAmount);
     if (area.IsEmpty() || fillAmount <= 0)
         return;
 
@@ -139,7 +141,7 @@ void Image::BuildMesh(Mesh& mesh, Color tint)
         const float room = isShaped ? kEdgeRoom + softness : 0;
         mesh.AddRect({area.min - room, area.max + room}, {}, {}, {.color = tint, .softness = softness});
     }
-    if (fillAmount < 1)
+    if (fillAmount < 1 && fill != Fill::Grow)
         mesh.SetTriangles(CutFill(mesh.Triangles(), area, fill, fillAmount));
     if (isShaped)
         RoundCorners(mesh, area, stroke);

@@ -7,8 +7,9 @@
 
 namespace zelkor {
 
-/// The side from which a partly filled image grows. The radial ones start at twelve o'clock.
-enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
+/// The side from which a partly filled image grows. The radial ones start at twelve o'clock. Grow is from the left
+/// too, but narrows the image instead of cutting it, so a bar keeps its round end.
+enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise, Grow };
 
 /// Shows a sprite over its node's rectangle; one with borders is stretched as nine slices. With no sprite it is a plain
 /// or rounded rectangle of its colour.

@@ -96,7 +96,7 @@ ButtonPiece Button(Node& parent, std::string text, const Hue& hue, Vec2 size)
 {
     auto button = BlankButton(parent, hue, size);
     const TextStyle style = Outlined(hue, std::max(size.y * kTextSize, kSmallestText));
-    const Vec2 box{size.x - 2 * size.y * kMargin, size.y * 0.74f};
+    const Vec2 box{size.x - 2 * size.y * kMargin, size.y * 0.7f};
     button.label = Text(Row(button.face, size.y * kGap), std::move(text), style, box).Snug();
     return button;
 }

@@ -148,7 +148,7 @@ PageParts Page(Node& root, std::string title)
     PageParts page;
     page.body = Group(root).Stretch({.top = kHeaderHeight, .bottom = kBannerHeight});
     page.header = Group(root).AcrossTop(kHeaderHeight);
-    Box(page.header, kShade, {}, 0).Stretch(kPastTheSides);
+    Box(page.header, kNight.WithAlpha(0.85f), {}, 0).Stretch(kPastTheSides);
     page.title = Text(page.header, std::move(title), Title(68), {720, 130}).Named("title");
     page.backBtn = IconButton(page.header, "Back").Named("backBtn").AtLeft(100);
     BannerStrip(root);

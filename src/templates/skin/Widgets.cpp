@@ -36,7 +36,7 @@ TagPiece Tag(Node& parent, std::string text, const TextStyle& style, Color color
 
 TimerPiece TimerPill(Node& parent, float width)
 {
-    const auto pill = Pill(parent, kInk, {width, 68}).With<CountdownTimer>();
+    const auto pill = Pill(parent, kNight, {width, 68}).With<CountdownTimer>();
     TimerPiece timer{pill, *pill};
     Icon(timer, "Clock", 84).AtLeft(28, 5);
     timer.label = Text(timer, {}, Light(38), {width - 92, 60}).At(26, 0);
@@ -58,7 +58,7 @@ BarPiece Bar(Node& parent, Vec2 size, const Hue& hue)
     const auto track = Pill(parent, kNight, size).With<ProgressBar>();
     BarPiece bar{track, *track};
     bar.fill = Picture(bar, "UI/Skin/Bars/" + std::string(hue.name)).Sized(inside.x, inside.y);
-    bar.fill->SetBorderScale(inside.y / bar.fill->GetSprite()->size.y).SetFillAmount(0);
+    bar.fill->SetBorderScale(inside.y / bar.fill->GetSprite()->size.y).SetFill(Fill::Grow).SetFillAmount(0);
     const float textSize = std::max(size.y * 0.6f, kSmallestText);
     bar.label = Text(bar, {}, Title(textSize), {inside.x, textSize * 1.4f});
     bar->fillBar = bar.fill;
