@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
+#include "support/FakeAds.h"
 #include "support/FakeDevice.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/FakeServices.h"
@@ -57,6 +58,8 @@ public:
     FakeAttribution attribution;
     FakePushMessages push;
     FakeHaptics haptics;
+    FakeAdNetwork ads;
+    FakeStoreReview review;
     /// Every entry so far.
     std::vector<LogEntry> log;
 

@@ -19,6 +19,8 @@ struct Deployment {
     std::string testLevelServer;
     std::string privacyPage;
     std::string supportMail;
+    /// The site of the store, without a closing "/".
+    std::string storeSite;
     std::string storePackageId;
     std::string attributionKey;
     std::string attributionSecret;

@@ -43,15 +43,11 @@ std::string FormatPreferences(const PreferenceValues& values)
 void ReadDeployment(const std::filesystem::path& file, Deployment& deployment)
 {
     const std::map<std::string_view, std::string*> members = {
-        {"apiServer", &deployment.apiServer},
-        {"statisticsServer", &deployment.statisticsServer},
-        {"remoteConfig", &deployment.remoteConfig},
-        {"testLevelServer", &deployment.testLevelServer},
-        {"privacyPage", &deployment.privacyPage},
-        {"supportMail", &deployment.supportMail},
-        {"storePackageId", &deployment.storePackageId},
-        {"attributionKey", &deployment.attributionKey},
-        {"attributionSecret", &deployment.attributionSecret},
+        {"apiServer", &deployment.apiServer},           {"statisticsServer", &deployment.statisticsServer},
+        {"remoteConfig", &deployment.remoteConfig},     {"testLevelServer", &deployment.testLevelServer},
+        {"privacyPage", &deployment.privacyPage},       {"supportMail", &deployment.supportMail},
+        {"storeSite", &deployment.storeSite},           {"storePackageId", &deployment.storePackageId},
+        {"attributionKey", &deployment.attributionKey}, {"attributionSecret", &deployment.attributionSecret},
     };
 
     const auto text = files::Read(file);
