@@ -46,4 +46,10 @@ const RockTheme* LevelTheme::FindRockTheme(int cols, int rows) const
     return found == rockTemplates.end() ? nullptr : &*found;
 }
 
+Color LevelTheme::GetComboColor(int multiplier) const
+{
+    const int last = int(comboColors.size()) - 1;
+    return comboColors.at(std::size_t(std::max(0, std::min(multiplier, last))));
+}
+
 } // namespace zelkor

@@ -62,6 +62,8 @@ public:
     const CheerTheme& GetCheerTheme(std::string_view name) const;
     /// Null when there is no rock of that size.
     const RockTheme* FindRockTheme(int cols, int rows) const;
+    /// A multiplier past either end of `comboColors` takes that end's.
+    Color GetComboColor(int multiplier) const;
 
     /// The side of a square, in the board's units.
     int cellSize = 130;

@@ -9,6 +9,8 @@ public:
     static void Init() {}
     /// Whether a new event has started.
     static bool CheckEvent(bool /*stopElapsed*/) { return false; }
+
+    static inline bool isOngoing = false;
 };
 
 } // namespace zelkor
