@@ -1,0 +1,49 @@
+#include "level/boosters/LevelBoosters.h"
+
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/Profile.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Node.h"
+#include "ui/UI.h"
+
+namespace zelkor {
+namespace {
+
+constexpr int kLastLevelWithoutBoosters = 3;
+
+} // namespace
+
+void LevelBoosters::ShowBoostersWindows()
+{
+    // The level screen may ask again while a window is up, and the next booster would be marked as shown unseen.
+    if (!GetNode().IsActive() || UI::boosterOpenedPanel.isShow)
+        return;
+
+    const bool isShown = lightning->ShowWindow() || rotateBlocks->ShowWindow() || extraBlock->ShowWindow();
+    raycaster->takesPointer = !isShown;
+    if (isShown)
+        UI::boosterOpenedPanel.onClosed.Once(this, &LevelBoosters::ShowBoostersWindows);
+}
+
+void LevelBoosters::AnimateBoosters()
+{
+    if (!GetNode().IsActive())
+        return;
+
+    Sequence sequence(this);
+    bool isAnimated = rotateBlocks->AnimateOpening(sequence);
+    isAnimated |= lightning->AnimateOpening(sequence);
+    isAnimated |= extraBlock->AnimateOpening(sequence);
+    if (!isAnimated)
+        return;
+
+    raycaster->takesPointer = false;
+    sequence.AppendCallback(this, [this] { raycaster->takesPointer = true; });
+}
+
+void LevelBoosters::OnCreate()
+{
+    GetNode().SetActive(Profile::adventure.data->currentLevel > kLastLevelWithoutBoosters);
+}
+
+} // namespace zelkor
