@@ -1,0 +1,46 @@
+#include "meta/menu/MenuButton.h"
+#include "meta/menu/MenuButtonsController.h"
+#include "templates/menu/MenuParts.h"
+
+namespace zelkor {
+
+namespace {
+
+/// The buttons of both menus, from the top down: events to the left of the card, and offers to its right. Each is a
+/// SideButton that its feature's templates build in the pool.
+void AddButtons([[maybe_unused]] MenuButtonsController& row, [[maybe_unused]] Node& pool)
+{
+    // TODO: row.events.push_back(<the AvatarsMenuBtn, built in pool and named avatarsBtn>);
+
+    // TODO: row.events.push_back(<the StarfallMenuBtn, named starfallBtn>);
+
+    // TODO: row.events.push_back(<the WheelBtn>);
+
+    // TODO: row.events.push_back(<the PiggyBtn>);
+
+    // TODO: row.offers.push_back(<the StarterBundleBtn, the RemoveAdsButton and the WatchAdBtn>);
+}
+
+std::vector<Node*> Places(Node& parent, float x, int count)
+{
+    constexpr float kTop = 350;
+    constexpr float kPitch = 196;
+    std::vector<Node*> places;
+    for (int index = 0; index < count; ++index)
+        places.push_back(skin::Group(parent).At(x, kTop - float(index) * kPitch));
+    return places;
+}
+
+} // namespace
+
+void BuildMenuButtons(Node& root)
+{
+    constexpr float kSide = 457;
+    const auto row = skin::Group(root).Named("menuButtons").With<MenuButtonsController>();
+    row->eventPlaces = Places(row, -kSide, 4);
+    row->offerPlaces = Places(row, kSide, 3);
+    row->poolContainer = skin::Group(row).Hidden();
+    AddButtons(*row, *row->poolContainer);
+}
+
+} // namespace zelkor

@@ -1,0 +1,67 @@
+#include "templates/menu/MenuParts.h"
+
+#include "meta/menu/MenuPanel.h"
+#include "meta/menu/MenuPuzzleController.h"
+#include "meta/profile/ProfileButton.h"
+#include "templates/puzzles/PuzzlePictures.h"
+
+namespace zelkor {
+
+namespace {
+
+constexpr float kButtonWidth = 700;
+
+void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
+{
+    const auto state = skin::Group(card).Stretch().Named("comingSoon").Hidden();
+    const auto sky = skin::Box(state, skin::Quiet.dark, kPictureSize, 28).AtTop(256);
+    skin::Rays(sky, 470, skin::Yellow.light.WithAlpha(0.3f));
+    skin::Icon(sky, "Crown", 220).At(0, 105);
+    skin::Sparkles(sky, {600, 380});
+    skin::Text(sky, "#menu_record", skin::Prose(42, skin::kMist), {660, 56}).At(0, -45);
+    puzzle.recordLabel = skin::Text(sky, {}, skin::Number(110), {660, 140}).At(0, -140).Named("recordLabel");
+    skin::Text(state, "#menu_coming_soon", skin::Ink(48), {680, 140}).AtBottom(106);
+    puzzle.comingSoon = state;
+}
+
+} // namespace
+
+void BuildMenuTopBar(Node& root, MenuPanel& panel)
+{
+    constexpr float kDown = 100;
+    // TODO: the profile button's own look, at this place and 124 units wide.
+    panel.profileBtn =
+        skin::Plate(root, skin::Teal, {124, 128}).Tappable<ProfileButton>().AtTopLeft(100, kDown).Named("profileBtn");
+
+    // TODO: the wallet, at AtTop(kDown) and up to 700 units wide.
+
+    panel.settingsBtn = skin::IconButton(root, "Gear").AtTopRight(100, kDown).Named("settingsBtn");
+}
+
+MenuPuzzleController* BuildPictureCard(Node& root)
+{
+    const auto card = skin::Group(root, {752, 690}).At(0, 95).Named("pictureCard").With<MenuPuzzleController>();
+    card->bg = skin::Sheet(card).Stretch();
+
+    const auto active = skin::Group(card).Stretch();
+    JigsawPicture(active, *card, kPictureSize.x).AtTop(256);
+    card->descLabel = skin::Text(active, {}, skin::Ink(50), {690, 70}).AtBottom(146).Named("descLabel");
+    card->jigsawProgress = skin::Bar(active).AtBottom(72).Named("jigsawProgress");
+    card->jigsawProgress->minAnimationSpeed = 0.4f;
+    card->activeContainer = active;
+
+    BuildComingSoon(card, *card);
+    return card;
+}
+
+skin::ButtonPiece PlayButton(Node& parent)
+{
+    return skin::Button(parent, {}, skin::Green, {kButtonWidth, 192}).At(0, -426).Named("adventureBtn");
+}
+
+skin::ButtonPiece SecondButton(Node& parent, std::string text, const skin::Hue& hue)
+{
+    return skin::Button(parent, std::move(text), hue, {kButtonWidth, 172}).At(0, -656);
+}
+
+} // namespace zelkor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "templates/skin/Skin.h"
+
+/// What the main and the adventure menu are both made of. Each part takes its own place on the screen's root.
+namespace zelkor {
+
+class MenuPanel;
+class MenuPuzzleController;
+
+/// The profile button, the wallet and the settings button.
+void BuildMenuTopBar(Node& root, MenuPanel& panel);
+MenuPuzzleController* BuildPictureCard(Node& root);
+void BuildMenuButtons(Node& root);
+
+/// The green button that starts the next level, and the one below it.
+skin::ButtonPiece PlayButton(Node& parent);
+skin::ButtonPiece SecondButton(Node& parent, std::string text, const skin::Hue& hue);
+
+} // namespace zelkor
