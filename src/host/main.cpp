@@ -41,6 +41,7 @@ void Describe(CLI::App& app, Options& options)
 void Play(const Options& options)
 {
     const ConsoleLog log(options.isVerbose);
+    Log::isForced = options.isVerbose;
     Resources::SetRoot(machine::AssetFolder());
     ReadDeployment(Resources::Locate("deployment.json"), Deployment::current);
     if (!options.deployment.empty())

@@ -29,7 +29,7 @@ void Deliver(const LogEntry& entry)
 
 void Log::Write(LogType type, std::string text)
 {
-    if (!isEnabled && (type == LogType::Message || type == LogType::Warning))
+    if (!isEnabled && !isForced && (type == LogType::Message || type == LogType::Warning))
         return;
 
     const bool isDelivering = !pending.empty();

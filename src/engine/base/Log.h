@@ -44,6 +44,8 @@ public:
 
     /// While false, messages and warnings are dropped. A failure is never hidden.
     static inline bool isEnabled = true;
+    /// Lets the host overrule that.
+    static inline bool isForced = false;
 };
 
 } // namespace zelkor

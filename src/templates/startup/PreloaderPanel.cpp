@@ -27,7 +27,7 @@ void AddFailure(Node& root, PreloaderPanel& panel)
     skin::Text(sheet, "#preloader_failed_hint", skin::Prose(), {820, 170}).AtTop(268);
 
     const auto inset = skin::Inset(sheet, {820, 290}).AtBottom(205);
-    panel.failureReason = skin::Text(inset, "", skin::Prose(36, skin::kFaintInk), {760, 260});
+    panel.failureReason = skin::Text(inset, "", skin::Prose(36, skin::kFaintInk), {760, 260}).Named("failureReason");
 }
 
 void BuildPreloaderPanel(Node& root)

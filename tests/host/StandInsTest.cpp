@@ -1,0 +1,109 @@
+#include "host/services/StandIns.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "host/services/HttpRemoteConfig.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace zelkor {
+namespace {
+
+class StandInsTest : public GameTest {
+protected:
+    void Refresh(RemoteConfig& config, TimeSpan cacheExpiration)
+    {
+        bool hasEnded = false;
+        config.Fetch(cacheExpiration, {WholeRun(), [&] { hasEnded = true; }});
+        game.AwaitOutside([&] { return hasEnded; });
+    }
+
+    const std::filesystem::path folder = host.device.DataFolder();
+};
+
+TEST_F(StandInsTest, RemoteValuesWaitForActivationAndAreCached)
+{
+    host.UseRealWeb();
+    LoopbackServer server;
+    server.Answer("/config", R"({"room":"7","main":"{\"version\":2}"})");
+    HttpRemoteConfig first(server.Url("/config"), folder);
+    Refresh(first, 12h);
+    EXPECT_EQ(first.GetString("room"), "");
+    ASSERT_TRUE(first.HasFetchInfo());
+    first.Activate({});
+    EXPECT_EQ(first.GetString("main"), R"({"version":2})");
+
+    server.Answer("/config", R"({"room":"8"})");
+    HttpRemoteConfig second(server.Url("/config"), folder);
+    EXPECT_EQ(second.GetString("room"), "7");
+    game.JumpClock(11h);
+    Refresh(second, 12h);
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    game.JumpClock(1h);
+    Refresh(second, 12h);
+    second.Activate({});
+    EXPECT_EQ(second.GetString("room") + second.GetString("main"), "8");
+    Refresh(second, 0s);
+    game.JumpClock(-24h);
+    Refresh(second, 12h);
+    EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(StandInsTest, ABadAnswerKeepsTheLastGoodOne)
+{
+    host.UseRealWeb();
+    LoopbackServer server;
+    server.Answer("/config", R"({"room":"7"})");
+    HttpRemoteConfig config(server.Url("/config"), folder);
+    Refresh(config, 0s);
+
+    const std::pair<const char*, int> answers[] = {{"{}", 500}, {"<html>", 200}, {"null", 200}, {R"({"room":8})", 200}};
+    for (const auto& [body, status] : answers) {
+        server.Answer("/config", body, status);
+        Refresh(config, 0s);
+        config.Activate({});
+        EXPECT_EQ(config.GetString("room"), "7") << body;
+    }
+    EXPECT_EQ(HttpRemoteConfig(server.Url("/config"), folder).GetString("room"), "7");
+    EXPECT_EQ(HttpRemoteConfig(server.Url("/other"), folder).GetString("room"), "");
+}
+
+TEST_F(StandInsTest, WithNoAddressAndADamagedCacheThereAreNoValuesAndNoRequest)
+{
+    files::Replace(folder / "remote-config.json", "{ broken");
+    HttpRemoteConfig config("", folder);
+    Refresh(config, 0s);
+    EXPECT_FALSE(config.HasFetchInfo());
+    EXPECT_EQ(game.FrameCount(), 0);
+    EXPECT_TRUE(host.web.requests.empty());
+}
+
+TEST_F(StandInsTest, EventsAreJsonLinesInFilesOfBoundedSize)
+{
+    JournalAnalytics().LogEvent("win", {{"name", "a \"b\"\n"}, {"level", 3}, {"value", 0.5}});
+    EXPECT_EQ(files::Read(folder / "analytics.jsonl"),
+              R"({"time":"2025-03-12T12:00:00Z","event":"win","parameters":{"name":"a \"b\"\n","level":3,"value":0.5}})"
+              "\n");
+
+    const EventJournal journal(folder / "small", 300);
+    for (int count = 1; count <= 50; ++count)
+        journal.Write("tick", {{"count", count}});
+    EXPECT_LE(std::filesystem::file_size(folder / "small"), 300u);
+    EXPECT_LE(std::filesystem::file_size(folder / "small.1"), 300u);
+    EXPECT_THAT(files::Read(folder / "small").value(), testing::EndsWith("\"count\":50}}\n"));
+}
+
+TEST_F(StandInsTest, TheInstallationKeepsItsToken)
+{
+    std::vector<std::string> tokens;
+    const auto keep = [&](const std::optional<std::string>& token) { tokens.push_back(token.value()); };
+    LocalPushMessages().RequestInstallationToken({WholeRun(), keep});
+    LocalPushMessages().RequestInstallationToken({WholeRun(), keep});
+    EXPECT_EQ(tokens.at(0).size(), 32u);
+    EXPECT_EQ(tokens.at(0), tokens.at(1));
+}
+
+} // namespace
+} // namespace zelkor
