@@ -11,8 +11,9 @@ namespace zelkor {
 /// few values of a level that outlive its screen.
 class LevelController {
 public:
-    /// False, showing nothing, when the adventure has no level left.
-    static bool PlayAdventure(bool isAvatarsWasActive);
+    /// False, showing nothing, when the adventure has no level left. With `hasAvatars` the level holds keys even if
+    /// their event is over.
+    static bool PlayAdventure(bool hasAvatars);
     /// Resumes the saved game, or starts a new one. Always true.
     static bool PlayClassic();
     static void PlayNewClassic();

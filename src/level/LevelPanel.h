@@ -14,6 +14,7 @@
 namespace zelkor {
 
 class AnimatedBlock;
+class ClassicScoreGoalView;
 class ComboCounter;
 class Label;
 class LevelBlock;
@@ -22,6 +23,7 @@ class LevelBoosters;
 class LevelField;
 class LevelGoals;
 class LevelTheme;
+class PlaceHint;
 class PulseImageController;
 class ShakeContainer;
 struct EmitterSettingsData;
@@ -33,7 +35,7 @@ struct EmitterSettingsData;
 /// buttons are in LevelPanelDebug.cpp.
 class LevelPanel : public PanelBehaviour {
 public:
-    /// A malformed level is an error, and shows nothing.
+    /// A malformed level is an error that names it, and leaves no screen.
     static void Show(const LevelData& levelData, bool isFromCache, GameMode mode);
 
     bool IsBonusLevel() const { return (extraRules & ExtraRules::BonusLevel) != 0; }
@@ -162,20 +164,23 @@ private:
     void Adopt(const LevelData& level);
     void PlayOpening();
     float CountMoveTime();
+    void FinishPendingActions();
     void OfferRevive();
+    const ClassicScoreGoalView* FindClassicScore() const;
     void EndClassicGame();
     void EndAdventureGame();
 
     static std::vector<std::unique_ptr<EmitterBase>> MakeEmitters();
+    const EmitterBase& FindEmitter(const std::string& name) const;
     const std::vector<EmitterSettingsData>& ChooseComplexity();
 
     void WireDebugPanel();
     void WhenToggleDebug();
     void DebugUpdateEmitterName(const std::string& name);
 
-    /// In local time; nothing while the move timer is stopped.
+    /// Nothing while the move timer is stopped.
     std::optional<DateTime> lastMoveTime;
-    Handle<Node> placeHint;
+    Handle<PlaceHint> placeHint;
 };
 
 } // namespace zelkor

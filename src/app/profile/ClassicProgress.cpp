@@ -15,8 +15,14 @@ void ClassicProgress::CacheLevel(Nullable<LevelData> level)
     if (!level)
         data->currentLevelOpenCount = 0;
     else if (!level->goals.IsNullOrEmpty())
-        data->maxScore = std::max(data->maxScore, level->goals->front().current);
+        RaiseMaxScore(level->goals->front().current);
     data->cachedLevel = std::move(level);
+    SetDirty();
+}
+
+void ClassicProgress::RaiseMaxScore(int score)
+{
+    data->maxScore = std::max(data->maxScore, score);
     SetDirty();
 }
 

@@ -12,6 +12,7 @@ public:
 
     /// Saves the board and raises the best score to the board's. Null ends the game in progress.
     void CacheLevel(Nullable<LevelData> level);
+    void RaiseMaxScore(int score);
     /// Counts a game that has beaten the record.
     void RecordHited();
     /// The game in progress, or else a fresh board.

@@ -15,9 +15,15 @@
 namespace zelkor::ListExtensions {
 
 template <class T>
+bool Contains(const std::vector<T>& list, const std::type_identity_t<T>& element)
+{
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+template <class T>
 void AddUnique(std::vector<T>& list, const std::type_identity_t<T>& element)
 {
-    if (std::find(list.begin(), list.end(), element) == list.end())
+    if (!Contains(list, element))
         list.push_back(element);
 }
 

@@ -72,10 +72,10 @@ public:
     int CountBreakLinesIfPlaced(const BlocksData& shape, int startCol, int startRow) const;
     float CountPerimeterCoefIfPlaced(const BlocksData& shape, int startCol, int startRow) const;
 
-    /// Strikes up to three taken squares. False when there is none.
+    /// Strikes up to three taken squares. False when there is none, or the level is not active.
     bool ApplyLightning();
-    /// Wipes the board with colour and clears it again. With `animateBlocks` the tray appears only after that.
-    void PlayCurtainAnimation(bool animateBlocks, float delay);
+    /// Wipes the board with colour and clears it again. With `animate` the tray appears only after that.
+    void PlayCurtainAnimation(bool animate, float delay);
 
     /// Plays to their end, at once, a snap and a lightning that are under way, so that a save holds their outcome.
     void FinishPendingActions();
@@ -108,6 +108,7 @@ private:
     void RenderCells();
 
     FieldCell& At(int col, int row) const;
+    /// Both are empty off the board.
     std::vector<FieldCell*> Row(int row) const;
     std::vector<FieldCell*> Col(int col) const;
     int CountItem(std::string_view item) const;
@@ -118,10 +119,13 @@ private:
     void CountCombo(int linesCount);
     void HighlightLines(const std::string& color);
 
-    void PlayLineEffect(Vec2 position, float degrees, const std::string& color);
+    /// At a point counted in squares from the top left corner.
+    void PlayLineEffect(Vec2 squares, float degrees, const std::string& color);
     Sequence FloatLines(const LevelBlock& block, int linesCount, int score);
     void CheerEmptyField(Sequence& floats);
+    int LightningWeight(const FieldCell& cell) const;
     void Strike(FieldCell& cell);
+    void FinishLightnings();
     void FadeCurtainOut();
     void EndCurtain();
     void SetCurtainHeight(float share);

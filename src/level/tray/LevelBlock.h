@@ -6,10 +6,10 @@
 #include "core/values/Nullable.h"
 #include "engine/input/Listeners.h"
 #include "engine/motion/Tween.h"
+#include "level/tray/PieceText.h"
 
 namespace zelkor {
 
-struct BlocksData;
 class Canvas;
 class CellView;
 class RotateController;
@@ -20,12 +20,8 @@ class RotateController;
 /// What the piece is made of is in LevelBlock.cpp, and how it moves in LevelBlockDrag.cpp.
 class LevelBlock : public Component, public PressListener, public DragListener {
 public:
-    /// One square of the piece, counted from the top left corner of its box.
-    struct Cell {
-        int col = 0;
-        int row = 0;
-        std::string cellType;
-        std::string item;
+    /// One square of the piece, and what draws it.
+    struct Cell : PieceCell {
         CellView* view = nullptr;
         /// The shadow that it casts.
         Node* tint = nullptr;
@@ -93,17 +89,18 @@ private:
     void OnCreate() override;
 
     void TakeShape(const BlocksData& shape);
-    void AddCell(int col, int row, const std::string& cellType, const std::string& item);
+    void AddCell(const PieceCell& content);
     void PlaceCell(const Cell& cell) const;
     void Appear();
+    void ResetContainer();
 
     void UpdateBlockDrag();
+    float DragScale() const;
     void StopFollowing();
+    void Drop(int col, int row, Vec2 lift);
     void Park();
     void Return();
-    void Rest();
 
-    Tween placeTween;
     Tween parkTween;
     Tween rotateTween;
 };

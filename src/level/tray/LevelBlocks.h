@@ -32,7 +32,7 @@ public:
     /// The slots' pieces, null for an empty slot, and then the waiting entries.
     std::vector<NullableText> GetQueueString() const;
 
-    /// Both are false when it already was so.
+    /// Both are false when it already was so, or the level is not active.
     bool ActivateRotation();
     bool ActivateExtraBlock();
     void UpdateRotation();
@@ -65,6 +65,7 @@ private:
     std::vector<LevelBlock*> AllPieces() const;
     std::vector<std::string> DrawGemMixins() const;
     void Deal();
+    void ReclaimEventItems();
 };
 
 } // namespace zelkor

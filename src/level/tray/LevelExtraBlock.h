@@ -30,8 +30,6 @@ public:
     bool isOpened = false;
 
 private:
-    void OnStart() override;
-
     void ShowAtOnce();
     void AnimateOpening();
     void AnimateClosing();

@@ -10,6 +10,7 @@ public:
     /// Whether a new collection has started.
     static bool CheckEvent(bool /*stopElapsed*/) { return false; }
     static void StopEvent() {}
+    static bool IsActivePhase() { return false; }
 };
 
 } // namespace zelkor

@@ -8,6 +8,7 @@ class TutorialManager {
 public:
     /// Whether the tutorial has taken over, so that no menu is to be shown.
     static bool Start() { return false; }
+    static void Abort() {}
 
     static inline bool isTutorial = false;
 };

@@ -1,0 +1,144 @@
+// The board as text, in a designer's level and in a save alike. A malformed text is an error.
+
+#include <array>
+#include <charconv>
+
+#include "app/Cfg.h"
+#include "core/utils/ListExtensions.h"
+#include "level/LevelController.h"
+#include "level/LevelPanel.h"
+#include "level/LevelTheme.h"
+#include "level/cells/RockView.h"
+#include "level/field/FieldCell.h"
+#include "level/field/LevelField.h"
+#include "meta/starfall/StarfallManager.h"
+
+namespace zelkor {
+namespace {
+
+constexpr char kBubble = '.';
+/// The colour beneath an item that a designer writes straight into a row.
+constexpr const char* kInlineItemColor = "y";
+
+/// Reads "1,2,3,4" in groups of `Size`.
+template <size_t Size>
+std::vector<std::array<int, Size>> ReadGroups(const std::string& data)
+{
+    std::vector<std::array<int, Size>> groups;
+    const char* next = data.data();
+    const char* const end = next + data.size();
+    while (next != end) {
+        for (int& number : groups.emplace_back()) {
+            const bool isSeparated = next == data.data() || (next != end && *next++ == ',');
+            const auto [stop, error] = std::from_chars(next, end, number);
+            if (!isSeparated || error != std::errc())
+                throw Error("\"{}\" is not a list of whole numbers in groups of {}", data, Size);
+            next = stop;
+        }
+    }
+    return groups;
+}
+
+void Append(std::string& data, std::initializer_list<int> numbers)
+{
+    for (const int number : numbers)
+        data.append(data.empty() ? "" : ",").append(std::to_string(number));
+}
+
+} // namespace
+
+void LevelField::FillCells(const std::vector<NullableText>& field)
+{
+    if (std::ssize(field) < rows)
+        throw Error("The field has {} rows of {}", field.size(), rows);
+
+    for (FieldCell* cell : cells) {
+        const std::string& text = field[size_t(cell->row)].OrEmpty();
+        if (std::ssize(text) < cols)
+            throw Error("Row {} of the field has {} squares of {}", cell->row, text.size(), cols);
+
+        const std::string letter(1, text[size_t(cell->col)]);
+        if (ListExtensions::Contains(Cfg::items, letter))
+            cell->Fill(kInlineItemColor, letter);
+        else
+            cell->Fill(letter, "");
+    }
+}
+
+void LevelField::ApplyModifiers(const std::vector<CellModifierData>& modifiers)
+{
+    for (const auto& [name, data] : modifiers) {
+        if (name == "stars" && StarfallManager::isOngoing)
+            ItemCoordsModifier(data.OrEmpty(), FieldCell::kStar);
+        else if (name == "keys" && LevelController::isAvatarsWasActive)
+            ItemCoordsModifier(data.OrEmpty(), FieldCell::kKey);
+        else if (name == "bucks" && LevelPanel::instance->IsBonusLevel())
+            ItemCoordsModifier(data.OrEmpty(), FieldCell::kBucks);
+        else if (name == "bubbles")
+            AddBubbles(data.OrEmpty());
+        else if (name == "rocks")
+            AddRocks(data.OrEmpty());
+    }
+}
+
+void LevelField::ItemCoordsModifier(const std::string& data, std::string_view item)
+{
+    for (const auto& [col, row] : ReadGroups<2>(data))
+        At(col, row).item = item;
+}
+
+void LevelField::AddBubbles(const std::string& data)
+{
+    if (data.size() < cells.size())
+        throw Error("The bubbles cover {} squares of {}", data.size(), cells.size());
+    for (size_t index = 0; index < cells.size(); ++index) {
+        if (data[index] == kBubble)
+            cells[index]->AddBubble();
+    }
+}
+
+void LevelField::AddRocks(const std::string& data)
+{
+    for (const auto& [col, row, width, height, value] : ReadGroups<5>(data)) {
+        const RockTheme* look = LevelPanel::instance->theme->FindRockTheme(width, height);
+        if (!look)
+            continue;
+
+        FieldCell& firstCell = At(col, row);
+        auto& rock = look->rockTemplate.Instantiate<RockView>(*container);
+        rock.GetNode().SetLocalPosition(firstCell.GetNode().LocalPosition());
+        rock.Init(col, row, width, height, value, firstCell);
+        for (int place = 0; place < width * height; ++place)
+            At(col + place % width, row + place / width).rock = rock;
+    }
+}
+
+std::vector<NullableText> LevelField::GetFieldString() const
+{
+    std::vector<NullableText> field(size_t(rows), kEmpty);
+    for (const FieldCell* cell : cells)
+        *field[size_t(cell->row)] += cell->cellType;
+    return field;
+}
+
+std::vector<CellModifierData> LevelField::GetModifiers() const
+{
+    std::string stars, keys, bucks, bubbles, rocks;
+    for (const FieldCell* cell : cells) {
+        if (!cell->item.empty())
+            Append(cell->hasStar() ? stars : cell->hasKey() ? keys : bucks, {cell->col, cell->row});
+        if (cell->hasBubble) {
+            bubbles.resize(cells.size(), ' ');
+            bubbles[size_t(cell->col + cell->row * cols)] = kBubble;
+        }
+        if (const RockView* rock = cell->rock.Get(); rock && rock->col == cell->col && rock->row == cell->row)
+            Append(rocks, {rock->col, rock->row, rock->width, rock->height, rock->value});
+    }
+
+    std::vector<CellModifierData> modifiers = {
+        {"stars", stars}, {"keys", keys}, {"bucks", bucks}, {"bubbles", bubbles}, {"rocks", rocks}};
+    std::erase_if(modifiers, [](const CellModifierData& modifier) { return modifier.data->empty(); });
+    return modifiers;
+}
+
+} // namespace zelkor
