@@ -1,0 +1,123 @@
+#include "level/LevelPanel.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "level/LevelTheme.h"
+#include "level/floats/ComboCounter.h"
+#include "level/goals/AvatarKeysGoal.h"
+#include "level/goals/LevelGoals.h"
+#include "level/goals/StarGoal.h"
+#include "level/tray/LevelBlocks.h"
+#include "templates/level/BoardTemplate.h"
+#include "templates/level/CellTemplates.h"
+#include "templates/level/EffectTemplates.h"
+#include "templates/level/FloatTemplates.h"
+#include "templates/level/GoalTemplates.h"
+#include "templates/level/TrayTemplate.h"
+#include "templates/skin/Skin.h"
+
+namespace zelkor {
+
+using namespace skin;
+
+namespace {
+
+constexpr float kCornerInset = 100;
+constexpr int kBlockerOrder = 15;
+
+/// A height on the screen: `down` units from the top of a window of the design size, and lower by `share` of whatever
+/// a taller window has to spare.
+struct Depth {
+    float down;
+    float share;
+
+    float Anchor() const { return 1 - share; }
+    float Offset() const { return share * Scene::kDesignSize.y - down; }
+};
+
+constexpr Depth kHeadTop{0, 0.08f};
+constexpr Depth kBoardMiddle{838, 0.36f};
+constexpr Depth kTrayTop{1384, 0.52f};
+constexpr Depth kTrayBottom{1620, 0.67f};
+constexpr Depth kBoostersMiddle{1714, 0.83f};
+
+/// A line across the screen, to hang things from.
+Piece<Node> Rail(Node& root, Depth depth)
+{
+    const auto line = Group(root);
+    line->SetAnchors({0, depth.Anchor()}, {1, depth.Anchor()}).SetPosition({0, depth.Offset()});
+    return line;
+}
+
+const LevelTheme& Theme()
+{
+    static const LevelTheme theme = [] {
+        LevelTheme made;
+        AddCellTemplates(made);
+        AddEffectTemplates(made);
+        AddGoalTemplates(made);
+        AddFloatTemplates(made);
+        return made;
+    }();
+    return theme;
+}
+
+void BuildHead(Node& head, LevelPanel& panel)
+{
+    constexpr float kButtonsDown = 96;
+    constexpr float kCountersDown = 234;
+    panel.backBtn = IconButton(head, "Back").Named("backBtn").AtTopLeft(kCornerInset, kButtonsDown);
+    panel.settingsBtn = IconButton(head, "Gear").Named("settingsBtn").AtTopRight(kCornerInset, kButtonsDown);
+    panel.goals = HeadGoals(head).AtTop(160);
+    panel.goals->keysGoal = KeysCounter(head).AtTopLeft(kCornerInset, kCountersDown);
+    panel.goals->starGoal = StarsCounter(head).AtTopRight(kCornerInset, kCountersDown);
+    // Shares its place with the keys, which only adventure levels have.
+    panel.comboCounter = ComboGauge(head).AtTopLeft(kCornerInset, kCountersDown);
+}
+
+/// Takes the corners beside the boosters.
+void BuildDebugPanel(Node& foot, LevelPanel& panel)
+{
+    const auto debug = Group(foot).Named("debugPanel").Stretch().Hidden();
+    const auto button = [&](std::string name, std::string_view glyph, float in, float y) {
+        return IconButton(debug, glyph, Stone, 76).Named(std::move(name)).AtLeft(in, y);
+    };
+    panel.debugPanel = debug;
+    panel.refreshBtn = button("refreshBtn", "Retry", 64, 42);
+    panel.completeBtn = button("completeBtn", "Check", 178, 42);
+    panel.noMovesBtn = button("noMovesBtn", "Close", 64, -42);
+    panel.aiBtn = button("aiBtn", "Play", 178, -42);
+
+    const auto emitter = BlankButton(debug, Stone, {236, 110}).Named("emitterBtn").AtRight(128);
+    panel.emitterBtn = emitter;
+    panel.emitterLabel = Text(emitter.face, {}, Outlined(Stone, kSmallestText), {220, 60});
+}
+
+void BuildLevelPanel(Node& root)
+{
+    auto& panel = root.Add<LevelPanel>();
+    panel.theme = &Theme();
+    Backdrop(root);
+    BannerStrip(root);
+    BuildHead(Rail(root, kHeadTop), panel);
+
+    Board(Rail(root, kBoardMiddle), panel);
+
+    const auto tray = Tray(root);
+    tray.GetNode().SetAnchors({0, kTrayBottom.Anchor()}, {1, kTrayTop.Anchor()});
+    tray.GetNode().SetOffsets({32, kTrayBottom.Offset()}, {-32, kTrayTop.Offset()});
+    panel.blocks = tray;
+
+    Node& foot = Rail(root, kBoostersMiddle);
+    BuildDebugPanel(foot, panel);
+    // TODO: panel.boosters: the booster bar, centred on `foot`, up to 560 by 170 units.
+
+    panel.touchBlocker =
+        Group(root).Named("touchBlocker").Stretch().Hidden().With<Canvas>(kBlockerOrder).With<HitArea>();
+}
+
+const TemplateEntry entry{"UI/Level/LevelPanel", BuildLevelPanel};
+
+} // namespace
+
+} // namespace zelkor
