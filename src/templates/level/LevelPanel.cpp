@@ -9,6 +9,7 @@
 #include "level/goals/StarGoal.h"
 #include "level/tray/LevelBlocks.h"
 #include "templates/level/BoardTemplate.h"
+#include "templates/level/BoosterTemplates.h"
 #include "templates/level/CellTemplates.h"
 #include "templates/level/EffectTemplates.h"
 #include "templates/level/FloatTemplates.h"
@@ -110,7 +111,7 @@ void BuildLevelPanel(Node& root)
 
     Node& foot = Rail(root, kBoostersMiddle);
     BuildDebugPanel(foot, panel);
-    // TODO: panel.boosters: the booster bar, centred on `foot`, up to 560 by 170 units.
+    panel.boosters = BoostersBar(foot);
 
     panel.touchBlocker =
         Group(root).Named("touchBlocker").Stretch().Hidden().With<Canvas>(kBlockerOrder).With<HitArea>();

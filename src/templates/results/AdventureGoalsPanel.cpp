@@ -3,8 +3,7 @@
 #include "engine/scene/AlphaGroup.h"
 #include "level/goals/LevelGoals.h"
 #include "level/revive/LifesOnLevelList.h"
-#include "templates/level/GoalTemplates.h"
-#include "templates/skin/Skin.h"
+#include "templates/results/ResultTemplates.h"
 
 namespace zelkor {
 namespace {
@@ -39,8 +38,7 @@ void BuildAdventureGoalsPanel(Node& root)
     const auto card = skin::Sheet(scenery, {940, 560}).At(0, kCardHeight);
     panel.levelLabel = skin::Ribbon(card, {}).AtTop(4).label.Named("levelLabel");
     skin::Text(card, "#goals_title", skin::Prose(46), {800, 70}).AtTop(135);
-    const auto inset = skin::Inset(card, {850, 300}).At(0, -kGoalsDrop);
-    panel.divider = skin::Pill(inset, skin::kCream, {770, 5}).At(0, -32).Named("divider");
+    panel.divider = WellForGoals(card).At(0, -kGoalsDrop).divider;
     BuildLifes(card, panel);
     skin::PopIn(card);
 
