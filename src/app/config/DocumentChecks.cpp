@@ -118,7 +118,10 @@ void CheckDocument(const AvatarsData& avatars)
 {
     Require(!avatars.pool.IsNullOrEmpty() && !avatars.keysOnLevel.IsNullOrEmpty(), "pool or keysOnLevel");
     Require(avatars.partsToOpen > 0 && avatars.keysToOpen > 0 && avatars.duplicatesToOpen > 0, "counts above zero");
-    Require(avatars.collections && avatars.events, "collections or events");
+    // A document without collections is how the event is turned off.
+    if (avatars.collections.IsNullOrEmpty())
+        return;
+    Require(avatars.events, "events");
     for (const auto* names : {&avatars.events, &avatars.cycleEvents}) {
         for (const std::string& name : names->OrEmpty())
             Require(avatars.collections->contains(name), "the collection " + name);

@@ -1,5 +1,7 @@
+#include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuButton.h"
 #include "meta/menu/MenuButtonsController.h"
+#include "templates/avatars/AvatarTemplates.h"
 #include "templates/menu/MenuParts.h"
 
 namespace zelkor {
@@ -8,9 +10,9 @@ namespace {
 
 /// The buttons of both menus, from the top down: events to the left of the card, and offers to its right. Each is a
 /// SideButton that its feature's templates build in the pool.
-void AddButtons([[maybe_unused]] MenuButtonsController& row, [[maybe_unused]] Node& pool)
+void AddButtons(MenuButtonsController& row, Node& pool)
 {
-    // TODO: row.events.push_back(<the AvatarsMenuBtn, built in pool and named avatarsBtn>);
+    row.events.push_back(AvatarsMenuButton(pool));
 
     // TODO: row.events.push_back(<the StarfallMenuBtn, named starfallBtn>);
 
