@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "level/LevelTheme.h"
+#include "level/boosters/LevelBoosters.h"
 #include "level/floats/ComboCounter.h"
 #include "level/goals/AvatarKeysGoal.h"
 #include "level/goals/LevelGoals.h"
