@@ -10,12 +10,13 @@ namespace zelkor {
 namespace {
 
 constexpr float kButtonWidth = 700;
+constexpr Vec2 kPhotoSize{696, 464};
 
 void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
 {
     const auto state = skin::Group(card).Stretch().Named("comingSoon").Hidden();
-    const auto sky = skin::Box(state, skin::Quiet.dark, kPictureSize, 28).AtTop(256);
-    skin::Rays(sky, 470, skin::Yellow.light.WithAlpha(0.3f));
+    const auto sky = skin::Box(state, skin::Quiet.dark, kPhotoSize, 28).AtTop(262);
+    skin::Rays(sky, 460, skin::Yellow.light.WithAlpha(0.3f));
     skin::Icon(sky, "Crown", 220).At(0, 105);
     skin::Sparkles(sky, {600, 380});
     skin::Text(sky, "#menu_record", skin::Prose(42, skin::kMist), {660, 56}).At(0, -45);
@@ -44,7 +45,7 @@ MenuPuzzleController* BuildPictureCard(Node& root)
     card->bg = skin::Sheet(card).Stretch();
 
     const auto active = skin::Group(card).Stretch();
-    JigsawPicture(active, *card, kPictureSize.x).AtTop(256);
+    JigsawPicture(active, *card, kPhotoSize.x).AtTop(262);
     card->descLabel = skin::Text(active, {}, skin::Ink(50), {690, 70}).AtBottom(146).Named("descLabel");
     card->jigsawProgress = skin::Bar(active).AtBottom(72).Named("jigsawProgress");
     card->jigsawProgress->minAnimationSpeed = 0.4f;

@@ -41,10 +41,10 @@ skin::Piece<PuzzleLoadedImage> PuzzlePicture(Node& parent, float width)
 
 skin::Piece<Node> PuzzleFrame(Node& picture, bool isSmall)
 {
-    constexpr float kWidth = 6;
+    const float width = picture.Size().x / 110;
     const Color color = isSmall ? skin::Quiet.light : skin::Yellow.base;
-    const float radius = kCornerRadius * ScaleOf(picture) + kWidth - 1;
-    return skin::Place(skin::Outline(picture, color, {}, radius, kWidth).Stretch(1 - kWidth));
+    const float radius = kCornerRadius * ScaleOf(picture) + width - 1;
+    return skin::Place(skin::Outline(picture, color, {}, radius, width).Stretch(1 - width));
 }
 
 skin::Piece<PuzzleLoadedImage> JigsawPicture(Node& parent, JigsawView& view, float width)
