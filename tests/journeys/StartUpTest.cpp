@@ -9,6 +9,7 @@
 #include "engine/platform/Deployment.h"
 #include "engine/text/Label.h"
 #include "scheme/config/PiggyData.h"
+#include "services/ads/AdMediation.h"
 #include "services/stats/ZelkorStats.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
@@ -91,6 +92,29 @@ TEST_F(StartUpTest, WithoutTheRemoteServiceTheLongestWaitEndsTheGathering)
     game.BeginStart();
     ExpectMenuAfter(5s);
     EXPECT_TRUE(host.remoteConfig.fetches.empty());
+}
+
+TEST_F(StartUpTest, TheShortestWaitCountsFromTheAdLayersAnswer)
+{
+    host.ads.answersInit = false;
+    game.BeginStart().Wait(2s);
+    host.ads.BecomeReady();
+    ExpectMenuAfter(3020ms);
+}
+
+TEST_F(StartUpTest, ASilentAdLayerIsGivenUpAndStillLearnsTheSettingsIfItAnswersLater)
+{
+    JsonUtils::SavePref("settings", ProfileSettingsData{.sound = false, .music = false, .adsDisabled = true});
+    host.ads.answersInit = false;
+    game.BeginStart();
+    ExpectMenuAfter(6s);
+
+    host.ads.BecomeReady();
+    game.Wait(1s);
+    EXPECT_TRUE(host.ads.isMuted);
+    EXPECT_TRUE(AdMediation::isDisabled);
+    EXPECT_FALSE(host.ads.IsBannerShown());
+    EXPECT_EQ(host.remoteConfig.fetches.size(), 1u);
 }
 
 TEST_F(StartUpTest, TheCountryIsAskedForUntilItIsKnown)
