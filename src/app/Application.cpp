@@ -20,6 +20,7 @@
 #include "meta/starfall/StarfallManager.h"
 #include "meta/tutorial/TutorialManager.h"
 #include "services/ads/AdsController.h"
+#include "services/ads/AdsPauseBehaviour.h"
 #include "services/stats/AttributionController.h"
 #include "services/stats/records/SessionRecords.h"
 #include "ui/UI.h"
@@ -68,7 +69,9 @@ Application& Application::Launch()
 
 void Application::LaunchGame()
 {
-    Launch().startsGame = true;
+    Application& application = Launch();
+    application.startsGame = true;
+    application.GetNode().Add<AdsPauseBehaviour>();
 }
 
 SoundCfg& Application::snd()

@@ -7,6 +7,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/system/ConsoleLog.h"
 #include "host/system/HostJson.h"
+#include "services/ads/house/HouseAds.h"
 
 using namespace zelkor;
 
@@ -49,6 +50,7 @@ void Play(const Options& options)
 
     DesktopHost::CatchSignals();
     DesktopHost host(options.dataFolder.empty() ? DataFolder::Default().native() : options.dataFolder, options.size);
+    HouseAds ads;
     Application::LaunchGame();
     host.Run();
 }

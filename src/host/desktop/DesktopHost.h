@@ -47,6 +47,7 @@ private:
     JournalAttribution attribution;
     LocalPushMessages pushMessages;
     NoHaptics haptics;
+    NoStoreReview storeReview;
 
     DrawList drawList;
     std::chrono::steady_clock::time_point lastFrame;

@@ -3,6 +3,7 @@
 #include "engine/services/Attribution.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PushMessages.h"
+#include "engine/services/StoreReview.h"
 #include "host/services/EventJournal.h"
 
 /// What takes the place of a phone's small services on the desktop. None of them sends anything off the machine. Each
@@ -45,6 +46,12 @@ class LocalPushMessages final : public PushMessages {
 public:
     void RequestInstallationToken(Handler<const std::optional<std::string>&> onAnswer) override;
     void Subscribe(Handler<const std::string&>, Handler<const std::string&>) override {}
+};
+
+class NoStoreReview final : public StoreReview {
+public:
+    void Request(Handler<ReviewError, const std::string&> onAnswer) override { onAnswer(ReviewError::Unavailable, {}); }
+    void Launch(const std::string&, Handler<ReviewError> onEnded) override { onEnded(ReviewError::Unavailable); }
 };
 
 class NoHaptics final : public Haptics {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/panels/PanelBehaviour.h"
 
 namespace zelkor {
 
+class BundleItem;
 class ScrollView;
 
 /// The bank: a scrolling list of pack tiles, free of advertisements while it is open. It is shown with the id of the
@@ -28,6 +30,7 @@ private:
 
     void WhenClose();
     void WhenSettings();
+    std::vector<BundleItem*> Tiles() const;
     void ResortByOrder();
     void ScrollTo(const std::string& packName);
 };

@@ -11,9 +11,6 @@ namespace zelkor::skin {
 
 namespace {
 
-/// Stretches a band past the sides of the layer, to those of any window.
-constexpr Insets kPastTheSides = Insets::Sides(-4000, 0);
-
 /// Keeps its node over the whole window, which may be wider than the screens' layer.
 class WindowCover : public Component {
     void OnCreate() override { OnFrame(); }
@@ -151,7 +148,7 @@ PageParts Page(Node& root, std::string title)
     Box(page.header, kNight.WithAlpha(0.85f), {}, 0).Stretch(kPastTheSides);
     page.title = Text(page.header, std::move(title), Title(68), {720, 130}).Named("title");
     page.backBtn = IconButton(page.header, "Back").Named("backBtn").AtLeft(100);
-    BannerStrip(root);
+    page.bannerStrip = BannerStrip(root);
     return page;
 }
 

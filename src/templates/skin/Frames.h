@@ -8,6 +8,9 @@
 /// the screens below.
 namespace zelkor::skin {
 
+/// Stretches a band past the sides of the layer, to those of any window.
+constexpr Insets kPastTheSides = Insets::Sides(-4000, 0);
+
 /// The night sky and its drifting blocks, over the whole window however wide that is.
 Piece<Image> Backdrop(Node& root);
 
@@ -50,6 +53,7 @@ struct PageParts {
     ButtonPiece backBtn;
     /// All between the header and the banner.
     Piece<Node> body;
+    Piece<Image> bannerStrip;
 };
 
 /// A screen of its own on the night sky.
