@@ -4,6 +4,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "core/calendar/Calendar.h"
+#include "core/utils/ColorUtils.h"
 #include "engine/base/Log.h"
 #include "meta/avatars/AvatarsChestLogic.h"
 #include "scheme/config/AvatarsData.h"
@@ -100,6 +101,11 @@ std::string AvatarsManager::GetCollectionName()
 const AvatarCollectionData* AvatarsManager::GetCollectionData()
 {
     return Cfg::avatars->collections.OrEmpty().Find(GetCollectionName());
+}
+
+Color AvatarsManager::GetCollectionColor()
+{
+    return ColorUtils::NumberToRGB(Cfg::avatars->collections->at(GetCollectionName()).color);
 }
 
 DateTime AvatarsManager::GetEndTime()

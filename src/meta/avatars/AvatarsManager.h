@@ -5,6 +5,7 @@
 
 #include "app/profile/ProfileAvatars.h"
 #include "core/calendar/CalendarActiveRange.h"
+#include "engine/base/Color.h"
 
 namespace zelkor {
 
@@ -30,6 +31,8 @@ public:
     /// Empty, and null, while no event is active.
     static std::string GetCollectionName();
     static const AvatarCollectionData* GetCollectionData();
+    /// These are errors unless an event is active.
+    static Color GetCollectionColor();
     static DateTime GetEndTime();
 
     /// Those of the active collection. Without one there are none, and none are kept.

@@ -9,8 +9,8 @@
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "meta/avatars/AvatarsManager.h"
+#include "meta/avatars/AvatarsPanel.h"
 #include "scheme/config/AvatarsData.h"
-#include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/components/CountdownTimer.h"
 #include "ui/dialogs/AlertPanel.h"
@@ -59,7 +59,7 @@ void AvatarsMenuBtn::WhenStateChanged()
 
     // A countdown to a time that has passed would complete, and so call this again, on every frame.
     timer->SetKeys("#timer_2b");
-    if (Calendar::GetTime() < AvatarsManager::GetEndTime())
+    if (Calendar::GetTime() <= AvatarsManager::GetEndTime())
         timer->Countdown(AvatarsManager::GetEndTime());
     else
         timer->SetElapsed();
@@ -72,7 +72,7 @@ void AvatarsMenuBtn::WhenTap()
         return;
     }
     Application::snd().tapBtn.PlayEffect();
-    UI::avatarsPanel.Show();
+    AvatarsPanel::Show();
 }
 
 } // namespace zelkor
