@@ -35,10 +35,8 @@ void BuildRulesPanel(Node& root)
 {
     constexpr float kPitch = 236;
     const std::pair<std::string, const char*> rules[] = {
-        {skin::IconPath("Key"), "#avatars_rules_keys"},
-        {skin::IconPath("Chest"), "#avatars_rules_chests"},
-        {skin::IconPath("Jigsaw"), "#avatars_rules_parts"},
-        {"UI/Avatars/DuplicateChest", "#avatars_rules_duplicates"},
+        {skin::IconPath("Key"), "#avatars_rules_keys"},     {skin::IconPath("Chest"), "#avatars_rules_chests"},
+        {skin::IconPath("Jigsaw"), "#avatars_rules_parts"}, {"UI/Avatars/DuplicateChest", "#avatars_rules_duplicates"},
         {skin::IconPath("Crown"), "#avatars_rules_main"},
     };
 
@@ -89,7 +87,8 @@ void BuildFinishPanel(Node& root)
     panel.avatar = FramedAvatar(frame, kSide);
     Crown(frame, kSide);
 
-    panel.collectionLabel = skin::Text(window.body, {}, skin::Prose(42), {820, 190}).AtTop(900).Named("collectionLabel");
+    panel.collectionLabel =
+        skin::Text(window.body, {}, skin::Prose(42), {820, 190}).AtTop(900).Named("collectionLabel");
     panel.selectBtn = skin::Button(window.body, "#avatars_select").AtBottom(140).Named("selectBtn");
     skin::Confetti(root).At(0, 200);
 }

@@ -78,7 +78,8 @@ Node& BuildShelf(Node& body, AvatarsPanel& panel)
     skin::Breathe(plus);
     panel.duplicateBtn->plus = plus;
 
-    panel.continueBtn = skin::Button(shelf, "#avatars_play", skin::Green, {600, 150}).AtBottom(106).Named("continueBtn");
+    panel.continueBtn =
+        skin::Button(shelf, "#avatars_play", skin::Green, {600, 150}).AtBottom(106).Named("continueBtn");
     return *keys.GetNode().FindChild("chest");
 }
 
