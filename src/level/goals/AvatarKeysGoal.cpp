@@ -31,8 +31,8 @@ void AvatarKeysGoal::OnPointerClick(const PointerEvent&)
 void AvatarKeysGoal::Add(int keys, bool removeFloating)
 {
     Take(currentKeys, keys, removeFloating);
-    LevelGoals::CheckRunningLevelLater();
     UpdateView(true);
+    LevelGoals::CheckRunningLevelLater();
 }
 
 bool AvatarKeysGoal::IsAccomplished(bool withFloating) const

@@ -14,17 +14,20 @@
 namespace zelkor {
 namespace {
 
-/// Over the board's effects and the flying gems.
-constexpr int kFloatSortOrder = 12;
+/// The points stay readable over a cheer's confetti, and the record's banner is over all.
+constexpr int kCheerOrder = 0;
+constexpr int kScoreOrder = 1;
+constexpr int kRecordOrder = 2;
+
 /// A row and a column for each square along the sides of the largest piece.
 constexpr int kMostLines = 10;
 
 /// `size` is what is kept inside the window.
 template <class Float>
-Float& AddFloat(Node& root, Vec2 size)
+Float& AddFloat(Node& root, Vec2 size, int sortOrder)
 {
     root.SetSize(size);
-    root.Add<Canvas>(kFloatSortOrder);
+    root.Add<Canvas>(sortOrder);
     root.Add<AlphaGroup>().takesPointer = false;
     return root.Add<Float>();
 }
@@ -37,13 +40,13 @@ void AddHaze(Node& root, Vec2 size)
 
 void BuildScoreFloat(Node& root)
 {
-    auto& view = AddFloat<ScoreFloat>(root, {360, 120});
-    view.scoreLabel = skin::Text(root, {}, skin::Title(92), {520, 120});
+    auto& view = AddFloat<ScoreFloat>(root, {360, 120}, kScoreOrder);
+    view.scoreLabel = skin::Text(root, {}, skin::Title(100), {520, 120});
 }
 
 void BuildComboFloat(Node& root)
 {
-    auto& view = AddFloat<ComboFloat>(root, {720, 190});
+    auto& view = AddFloat<ComboFloat>(root, {720, 190}, kCheerOrder);
     AddHaze(root, {900, 320});
     skin::SparkBurst(root, skin::Orange.light).Scaled(1.4f)->settings.shapeSize = {300, 30};
     const auto row = skin::Row(root, -6);
@@ -53,7 +56,7 @@ void BuildComboFloat(Node& root)
 
 void BuildCheerFloat(Node& root)
 {
-    auto& view = AddFloat<CheerFloat>(root, {800, 220});
+    auto& view = AddFloat<CheerFloat>(root, {800, 220}, kCheerOrder);
     AddHaze(root, {1000, 380});
     skin::Rays(root, 620, skin::Yellow.light.WithAlpha(0.5f));
     const auto confetti = skin::Confetti(root);
@@ -66,8 +69,7 @@ void BuildCheerFloat(Node& root)
 
 void BuildRecordFloat(Node& root)
 {
-    auto& view = AddFloat<RecordFloat>(root, {900, 300});
-    root.Get<Canvas>().sortOrder += 1;
+    auto& view = AddFloat<RecordFloat>(root, {900, 300}, kRecordOrder);
     view.offset = 1500;
     AddHaze(root, {1300, 560});
     skin::Rays(root, 900);
