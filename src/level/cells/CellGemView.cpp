@@ -18,7 +18,7 @@ void CellGemView::Break()
     if (!goal)
         return Unload();
 
-    Profile::achievements.AddProgress("collectCrystals", 1);
+    Profile::achievements.AddProgress(AchievementsProgress::CollectCrystals, 1);
     if (LevelController::skipAnimations) {
         goal->Add(1, false);
         return Unload();

@@ -44,7 +44,7 @@ constexpr GemKind kGems[] = {
 
 Piece<Node> Squares(Node& root, int cols = 1, int rows = 1)
 {
-    return Place(root).Pivoted(0, 1).Sized(kCellSide * float(cols), kCellSide * float(rows));
+    return Place(root).Pivoted(0, 1).AtTopLeft(0, 0).Sized(kCellSide * float(cols), kCellSide * float(rows));
 }
 
 /// A node that rests at local position zero and covers `root`, as the shaker needs.
@@ -198,7 +198,7 @@ void AddCellTemplates(LevelTheme& theme)
     theme.numberGood = &Sprite::Get(kCounter);
     theme.numberFragile = &Sprite::Get(kFragileCounter);
     theme.tintSprite = &Sprite::Get("UI/Level/Cells/Shadow");
-    theme.tintColor = kShadow;
+    theme.tintColor = kShadow.WithAlpha(0.55f);
 
     for (const BlockColor& color : kBlockColors)
         AddBlock(theme, color);

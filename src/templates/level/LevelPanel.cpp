@@ -39,8 +39,8 @@ struct Depth {
 
 constexpr Depth kHeadTop{0, 0.08f};
 constexpr Depth kBoardMiddle{838, 0.36f};
-constexpr Depth kTrayTop{1384, 0.52f};
-constexpr Depth kTrayBottom{1620, 0.67f};
+constexpr Depth kTrayTop{1382, 0.52f};
+constexpr Depth kTrayBottom{1610, 0.67f};
 constexpr Depth kBoostersMiddle{1714, 0.83f};
 
 /// A line across the screen, to hang things from.

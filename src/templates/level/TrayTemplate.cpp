@@ -54,7 +54,7 @@ void BuildSlot(Node& root)
     const auto moving = Group(root).Named("piece").With<Canvas>(kRestingOrder);
     piece.container = moving;
     piece.canvas = moving;
-    piece.tintContainer = Group(moving).At(8, -18);
+    piece.tintContainer = Group(moving).At(10, -24);
     piece.cellsContainer = Group(moving).With<PieceFitter>(piece);
 }
 

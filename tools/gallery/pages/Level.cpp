@@ -13,15 +13,15 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const Rows kBlocks{"pp    tt", "pp     t", "   g  yy", "  gg  yr", "ooog  bb", "b   p rg", "bb  pprg", "tb rrr g"};
+const Rows kBlocks{"pp    tt", "pp     t", "   g  y ", "  gg  yr", "ooog  bb", "b   p rg", "bb  pprg", "tb rrr g"};
 const Rows kCrossing{"pp  t tt", "p   t  t", "    y yy", "  ggy y ", "oogg  bb", "bbtt rrg", "bb  p  g", " b rr  g"};
-const Rows kGems{"pp    tt", "pR     t", "      yy", " 3    yB", "ooOo  oo", "b  Y   g", "bb     g", "Gb rrr P"};
+const Rows kGems{"pp    tt", "pR     t", "      y ", " 3    yB", "ooOo  oo", "b Y    g", "bb     g", "Gb rrr P"};
 const Rows kTray{"c2_a,ooo ", "t_a,ppp p ", "s2,tttt"};
 const std::vector<GoalData> kGemGoals{{"gem_red", 0, 6}, {"gem_blue", 1, 12}, {"gem_orange", 0, 8}};
 
 Driver& Start(Driver& game)
 {
-    return game.StartWith({.level = 30, .items = {{"lightning", 3}, {"rotator", 2}, {"warehouse", 1}}});
+    return game.StartWith({.level = 13, .items = {{"lightning", 3}, {"rotator", 2}, {"warehouse", 1}}});
 }
 
 LevelDriver Classic(Driver& game, const Rows& rows, int combo = 0)
@@ -102,7 +102,7 @@ const GalleryPage noMoves{"LevelPanel-noMoves", [](Driver& game) {
                           }};
 
 const GalleryPage debug{"LevelPanel-debug", [](Driver& game) {
-                            LevelDriver(game.StartWith({.level = 30, .debug = true})).Classic();
+                            LevelDriver(game.StartWith({.level = 13, .debug = true})).Classic();
                             game.Wait(1s);
                         }};
 
