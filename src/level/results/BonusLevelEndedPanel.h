@@ -22,7 +22,6 @@ private:
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
-    void UpdateItems();
     void TakeChoice();
     void WhenTake();
     void WhenDouble();

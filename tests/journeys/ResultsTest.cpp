@@ -1,0 +1,132 @@
+#include "app/profile/ClassicProgress.h"
+#include "journeys/LevelJourney.h"
+#include "level/LevelController.h"
+#include "level/results/AdventureGoalsPanel.h"
+#include "level/revive/LifesOnLevelList.h"
+
+namespace zelkor {
+namespace {
+
+class Results : public LevelJourney {
+protected:
+    /// With a score of 1.
+    void LoseClassicGame(int best)
+    {
+        game.StartWith({.level = 5, .prepare = [=] { Profile::classic.data->maxScore = best; }});
+        play.Classic(CrampedLevel());
+        MakeLastMove();
+        game.WaitFor("cancelBtn").Tap("cancelBtn").WaitFor("retryBtn").Wait(2s);
+    }
+
+    /// With three bucks collected.
+    void EndBonusLevel()
+    {
+        LevelData level = CrampedLevel({{"bonusbucks", 3, 50}});
+        level.extraRules = ExtraRules::BonusLevel;
+        level.collected = TextMap<int>{{"bucks", 3}};
+        game.StartWith({.level = 20});
+        play.Adventure(level);
+        MakeLastMove();
+        game.WaitFor("takeBtn").Wait(4s);
+    }
+
+    void WaitForMenu()
+    {
+        game.WaitUntil([] { return UI::adventureMenuPanel.isShow; }, 5s);
+    }
+};
+
+TEST_F(Results, TheGoalsWindowShowsTheRevivesLeftAndMakesWayForTheLevel)
+{
+    LevelData level = CrampedLevel({{"gem_red", 0, 5}, {"gem_blue", 0, 5}});
+    level.revivesAvailable = 2;
+    game.StartWith({.level = 20});
+    play.Adventure(level);
+    UI::levelPanel.Close();
+    LevelController::PlayAdventure(false);
+
+    game.Wait(500ms);
+    EXPECT_EQ(Text("AdventureGoalsPanel/levelLabel"), "Level 20");
+    EXPECT_TRUE(game.Sees("divider"));
+    EXPECT_EQ(UI::adventureGoalsPanel.As<AdventureGoalsPanel>()->lifesOnLevel->data, (std::vector{true, true, false}));
+    EXPECT_FALSE(game.CanTap("backBtn"));
+    game.WaitFor("backBtn", 5s);
+    EXPECT_FALSE(UI::adventureGoalsPanel.isShow);
+}
+
+TEST_F(Results, AWinLeadsToTheAdventureMenuByItself)
+{
+    game.StartWith({.level = 5});
+    play.Adventure(CrampedLevel({{"score", 0, 1}}));
+    MakeLastMove();
+    game.WaitUntil([] { return UI::adventureCompletePanel.isShow; }).Back().TapAt({0, 0}).Wait(2700ms);
+    EXPECT_TRUE(UI::levelPanel.isShow);
+    EXPECT_EQ(host.audio.Music(), nullptr);
+
+    game.Wait(400ms);
+    EXPECT_TRUE(UI::adventureMenuPanel.isShow);
+    EXPECT_FALSE(UI::levelPanel.isShow || UI::adventureCompletePanel.isShow);
+}
+
+TEST_F(Results, BeatingTheClassicRecordIsCelebratedAndLeadsToANewGame)
+{
+    LoseClassicGame(0);
+    EXPECT_EQ(Text("ClassicRecordPanel/scoreLabel"), "1");
+    EXPECT_EQ(host.audio.Count("Sounds/classicRecord"), 1);
+
+    game.Tap("retryBtn");
+    EXPECT_FALSE(UI::classicRecordPanel.isShow);
+    EXPECT_EQ(LevelDriver::Level().mode, GameMode::Classic);
+    EXPECT_EQ(Profile::classic.data->maxScore, 1);
+}
+
+TEST_F(Results, ALesserClassicScoreIsShownBesideTheBest)
+{
+    LoseClassicGame(1001);
+    EXPECT_EQ(Text("ClassicGameOverPanel/scoreLabel"), "1");
+    EXPECT_EQ(Text("bestScoreLabel"), "1001");
+}
+
+TEST_F(Results, ABonusIsGrantedOnceWhateverIsTappedWhileTheAdPlays)
+{
+    EndBonusLevel();
+    host.ads.outcome = FakeAdNetwork::Outcome::StaysOpen;
+    game.Tap("doubleBtn").Tap("doubleBtn").Tap("takeBtn").Wait(1s);
+    EXPECT_TRUE(grants.empty());
+
+    host.ads.End(FakeAdNetwork::Outcome::Watched);
+    WaitForMenu();
+    EXPECT_EQ(grants, Texts{"6 bucks double_bonus"});
+}
+
+TEST_F(Results, ACancelledDoublingGrantsTheSingleBonus)
+{
+    EndBonusLevel();
+    host.ads.outcome = FakeAdNetwork::Outcome::ClosedEarly;
+    game.Tap("doubleBtn");
+    WaitForMenu();
+    EXPECT_EQ(grants, Texts{"3 bucks single_bonus"});
+}
+
+TEST_F(Results, APauseOnTheBonusWindowDoesNotAddToTheBonus)
+{
+    for (const auto& [button, total] : {std::pair{"takeBtn", "3"}, std::pair{"doubleBtn", "6"}}) {
+        const std::string bucks = EarlierRun([&, button = button] {
+            EndBonusLevel();
+            game.Pause().Resume().Pause().Resume().Wait(1s).Tap(button);
+            WaitForMenu();
+            return std::to_string(Items("bucks"));
+        });
+        EXPECT_EQ(bucks, total);
+    }
+}
+
+TEST_F(Results, ClosingTheGameOnTheBonusWindowKeepsTheBonus)
+{
+    EarlierRun([&] { EndBonusLevel(); });
+    game.Start();
+    EXPECT_EQ(Items("bucks"), 3);
+}
+
+} // namespace
+} // namespace zelkor
