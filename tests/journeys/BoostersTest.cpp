@@ -61,7 +61,7 @@ TEST_F(Boosters, NewOnesArePresentedInTurnAndOnlyOnce)
 
 TEST_F(Boosters, LightningStrikesThreeSquaresAndIsNotSpentOnAnEmptyBoard)
 {
-    Play({.level = 20, .items = {{"lightning", 100}}}, "rrr     ");
+    Play({.level = 12, .items = {{"lightning", 100}}}, "rrr     ");
     EXPECT_EQ(Text("lightning/countLabel"), "99+");
 
     game.Tap("lightning").Wait(3s);
@@ -73,7 +73,7 @@ TEST_F(Boosters, LightningStrikesThreeSquaresAndIsNotSpentOnAnEmptyBoard)
 
 TEST_F(Boosters, WithNoneLeftATapBuysOneAndUsesIt)
 {
-    Play({.level = 20, .items = {{"bucks", 150 + 80 + 100}}});
+    Play({.level = 12, .items = {{"bucks", 150 + 80 + 100}}});
     EXPECT_EQ(Text("rotateBlocks/priceLabel"), "80");
 
     game.Tap("rotateBlocks").Tap("rotateBlocks").Tap("boosters/extraBlock").Tap("boosters/extraBlock");
@@ -99,7 +99,7 @@ TEST_F(Boosters, WithNoneLeftATapBuysOneAndUsesIt)
 
 TEST_F(Boosters, TooFewBucksOpenTheBank)
 {
-    Play({.level = 20, .items = {{"bucks", 79}}});
+    Play({.level = 12, .items = {{"bucks", 79}}});
     game.Tap("rotateBlocks");
     EXPECT_TRUE(UI::bankPanel.isShow);
     EXPECT_FALSE(LevelDriver::Level().blocks->isRotationMode);
@@ -108,7 +108,7 @@ TEST_F(Boosters, TooFewBucksOpenTheBank)
 
 TEST_F(Boosters, ALongPressExplainsAndSpendsNothing)
 {
-    Play({.level = 20, .items = {{"lightning", 1}}});
+    Play({.level = 12, .items = {{"lightning", 1}}});
     game.Press("lightning").Wait(3s);
     EXPECT_TRUE(game.Sees("lightning/tip"));
     game.Release().Frame();

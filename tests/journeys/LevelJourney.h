@@ -20,7 +20,8 @@ protected:
     LevelJourney()
     {
         Stats::Add<AccureItemsEvent>({WholeRun(), [this](const AccureItemsEvent& grant) {
-                                          grants.push_back(fmt::format("{} {} {}", grant.count, grant.id, grant.source));
+                                          grants.push_back(
+                                              fmt::format("{} {} {}", grant.count, grant.id, grant.source));
                                       }});
     }
 

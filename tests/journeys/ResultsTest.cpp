@@ -24,7 +24,7 @@ protected:
         LevelData level = CrampedLevel({{"bonusbucks", 3, 50}});
         level.extraRules = ExtraRules::BonusLevel;
         level.collected = TextMap<int>{{"bucks", 3}};
-        game.StartWith({.level = 20});
+        game.StartWith({.level = 12});
         play.Adventure(level);
         MakeLastMove();
         game.WaitFor("takeBtn").Wait(4s);
@@ -40,13 +40,13 @@ TEST_F(Results, TheGoalsWindowShowsTheRevivesLeftAndMakesWayForTheLevel)
 {
     LevelData level = CrampedLevel({{"gem_red", 0, 5}, {"gem_blue", 0, 5}});
     level.revivesAvailable = 2;
-    game.StartWith({.level = 20});
+    game.StartWith({.level = 12});
     play.Adventure(level);
     UI::levelPanel.Close();
     LevelController::PlayAdventure(false);
 
     game.Wait(500ms);
-    EXPECT_EQ(Text("AdventureGoalsPanel/levelLabel"), "Level 20");
+    EXPECT_EQ(Text("AdventureGoalsPanel/levelLabel"), "Level 12");
     EXPECT_TRUE(game.Sees("divider"));
     EXPECT_EQ(UI::adventureGoalsPanel.As<AdventureGoalsPanel>()->lifesOnLevel->data, (std::vector{true, true, false}));
     EXPECT_FALSE(game.CanTap("backBtn"));

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Revive, APlayerWithLivesIsNotHurriedAndSpendsOne)
 {
-    GetStuck({.level = 20, .items = {{"lifes", 2}}});
+    GetStuck({.level = 12, .items = {{"lifes", 2}}});
     EXPECT_EQ(Text("lifesCounter"), "2");
     EXPECT_EQ(Text("goalLabel"), "Goal progress: 25%");
 
@@ -51,7 +51,7 @@ TEST_F(Revive, APlayerWithLivesIsNotHurriedAndSpendsOne)
 
 TEST_F(Revive, AnAdStopsTheClockAndRevivesHoweverOftenItIsTapped)
 {
-    GetStuck({.level = 20});
+    GetStuck({.level = 12});
     host.ads.outcome = FakeAdNetwork::Outcome::StaysOpen;
     game.Tap("adsBtn").Tap("adsBtn").Tap("cancelBtn").Wait(15s);
     host.ads.End(FakeAdNetwork::Outcome::Watched);
@@ -63,7 +63,7 @@ TEST_F(Revive, AnAdStopsTheClockAndRevivesHoweverOftenItIsTapped)
 
 TEST_F(Revive, AnAdClosedEarlyEndsTheLevelWithNoInterstitial)
 {
-    GetStuck({.level = 20});
+    GetStuck({.level = 12});
     host.ads.outcome = FakeAdNetwork::Outcome::ClosedEarly;
     game.Tap("adsBtn").WaitFor("AdventureFailedPanel/retryBtn");
     EXPECT_EQ(host.ads.Placements(), Texts{"adventure_revive"});

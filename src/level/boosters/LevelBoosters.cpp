@@ -21,8 +21,11 @@ void LevelBoosters::ShowBoostersWindows()
 
     const bool isShown = lightning->ShowWindow() || rotateBlocks->ShowWindow() || extraBlock->ShowWindow();
     raycaster->takesPointer = !isShown;
+    // Not Once: a listener that adds itself again during a fire is called by that same fire.
     if (isShown)
-        UI::boosterOpenedPanel.onClosed.Once(this, &LevelBoosters::ShowBoostersWindows);
+        UI::boosterOpenedPanel.onClosed.Add(this, &LevelBoosters::ShowBoostersWindows);
+    else
+        UI::boosterOpenedPanel.onClosed.Remove(this, &LevelBoosters::ShowBoostersWindows);
 }
 
 void LevelBoosters::AnimateBoosters()

@@ -9,6 +9,7 @@
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileItems.h"
 #include "engine/graphics/Image.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "level/LevelPanel.h"
 #include "level/goals/LevelGoals.h"
@@ -36,12 +37,9 @@ constexpr float kHeartSettleTime = 0.4f;
 const char* StatName(ReviveType type)
 {
     switch (type) {
-    case ReviveType::Purchase:
-        return "purchase";
-    case ReviveType::Ad:
-        return "ad";
-    case ReviveType::SpendLife:
-        return "spendlife";
+    case ReviveType::Purchase: return "purchase";
+    case ReviveType::Ad: return "ad";
+    case ReviveType::SpendLife: return "spendlife";
     }
     throw Error("Unknown revive type {}", int(type));
 }

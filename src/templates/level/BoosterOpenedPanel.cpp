@@ -10,17 +10,19 @@ constexpr float kSquare = 88;
 /// Cells from rows of hue letters, centred. A dot is an empty square of the board, and a blank is nothing.
 skin::Piece<Node> Cells(Node& parent, std::initializer_list<std::string_view> rows)
 {
-    constexpr std::string_view kLetters = ".rgbtyop";
-    constexpr const char* kSprites[] = {"Empty", "Red", "Green", "Blue", "Teal", "Yellow", "Orange", "Purple"};
+    constexpr std::string_view kLetters = "rgbtyop";
+    constexpr const char* kSprites[] = {"Red", "Green", "Blue", "Teal", "Yellow", "Orange", "Purple"};
+    const std::string kFolder = "UI/Level/Cells/";
 
     const auto cells = skin::Group(parent);
     float y = float(rows.size() - 1) * kSquare / 2;
     for (const std::string_view row : rows) {
         float x = -float(row.size() - 1) * kSquare / 2;
         for (const char letter : row) {
-            if (letter != ' ')
-                skin::Picture(cells, std::string("UI/Level/Cells/") + kSprites[kLetters.find(letter)], kSquare)
-                    .At(x, y);
+            if (letter == '.')
+                skin::Box(cells, skin::Quiet.dark, Vec2(kSquare - 6), 16).At(x, y);
+            else if (letter != ' ')
+                skin::Picture(cells, kFolder + kSprites[kLetters.find(letter)], kSquare).At(x, y);
             x += kSquare;
         }
         y -= kSquare;
@@ -58,6 +60,8 @@ void BuildWarehouse(Node& picture)
 void BuildGift(Node& body, BoosterOpenedPanel& panel)
 {
     const auto stage = skin::Group(body).AtTop(290);
+    // Its rays pass under the ribbon.
+    stage->SetSiblingIndex(0);
     skin::Rays(stage, 560, skin::Yellow.base);
     skin::Disc(stage, skin::Quiet.dark, 290).At(0, -8);
     skin::Disc(stage, skin::Quiet.base, 290);

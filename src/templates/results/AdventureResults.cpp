@@ -16,7 +16,7 @@ void BuildAdventureCompletePanel(Node& root)
     const auto well = WellForGoals(window.card).AtBottom(212);
     panel.divider = well.divider;
     panel.goals = WindowGoals(well);
-    Celebrate(root, window.stage, "Trophy");
+    Celebrate(window.stage, "Trophy");
 }
 
 void BuildAdventureFailedPanel(Node& root)

@@ -14,14 +14,15 @@ void BuildBonusLevelEndedPanel(Node& root)
     skin::Text(window.card, "#result_bonus_hint", skin::Prose(46), {820, 70}).AtTop(130);
 
     const auto well = skin::Inset(window.card, {850, 300}).AtTop(330);
-    panel.items = skin::BundleItems(well, 170);
+    panel.items = skin::BundleItems(well, 116).Scaled(1.5f);
     panel.items->emptyContainer = skin::Text(well, "#result_bonus_empty", skin::Prose(44, skin::kFaintInk), {760, 200});
 
     const auto twice = skin::Button(window.card, "#result_bonus_double", skin::Green, {640, 160}).WithVideo();
     skin::Badge(twice, "×2").AtTopRight(24, 8).Scaled(1.3f);
     panel.doubleBtn = twice.AtBottom(304).Named("doubleBtn");
-    panel.takeBtn = skin::Button(window.card, "#result_bonus_take", skin::Orange, {640, 148}).AtBottom(128).Named("takeBtn");
-    Celebrate(root, window.stage, "ChestOpen");
+    panel.takeBtn =
+        skin::Button(window.card, "#result_bonus_take", skin::Orange, {640, 148}).AtBottom(128).Named("takeBtn");
+    Celebrate(window.stage, "ChestOpen");
 }
 
 const TemplateEntry entry{"UI/Adventure/BonusLevelEndedPanel", BuildBonusLevelEndedPanel};

@@ -41,7 +41,7 @@ void BuildClassicRecordPanel(Node& root)
     ResultSky(root);
     const auto window = ResultCard(root, "#result_record_title", skin::Orange, 700);
     BuildScoreAndRetry(window.card, panel, "#result_record_hint", skin::Number(156));
-    Celebrate(root, window.stage, "Crown");
+    Celebrate(window.stage, "Crown");
 }
 
 void BuildClassicGameOverPanel(Node& root)

@@ -36,7 +36,7 @@ void ResultSky(Node& root)
     skin::BannerStrip(root);
 }
 
-void Celebrate(Node& root, Node& stage, std::string_view iconName)
+void Celebrate(Node& stage, std::string_view iconName)
 {
     skin::Glow(stage, 1300, skin::Purple.base.WithAlpha(0.8f));
     skin::Rays(stage, 1150, skin::Yellow.base.WithAlpha(0.8f));
@@ -49,14 +49,14 @@ void Celebrate(Node& root, Node& stage, std::string_view iconName)
     skin::Sparkles(stage, {820, 520});
 
     for (const float side : {-1.0f, 1.0f})
-        skin::Confetti(root).At(side * 330, 300).Rotated(side * 14);
+        skin::Confetti(stage).At(side * 330, -120).Rotated(side * 14);
 }
 
 GoalsWell WellForGoals(Node& card)
 {
     const auto inset = skin::Inset(card, {850, 300});
     GoalsWell well{inset, *inset};
-    well.divider = skin::Pill(well, skin::kCream, {770, 5}).At(0, -32).Named("divider");
+    well.divider = skin::Pill(well, skin::kCream, {770, 96}).At(0, -78).Named("divider");
     return well;
 }
 

@@ -17,13 +17,13 @@ struct ResultWindow {
 ResultWindow ResultCard(Node& root, std::string title, const skin::Hue& hue, float height);
 /// For a window under which the level screen has closed.
 void ResultSky(Node& root);
-/// Fills the stage with light and laurels around an icon of the kit, and showers the screen with confetti.
-void Celebrate(Node& root, Node& stage, std::string_view iconName);
+/// Fills the stage with light and laurels around an icon of the kit, and throws confetti.
+void Celebrate(Node& stage, std::string_view iconName);
 
 struct GoalsWell : skin::Placeable<GoalsWell, Image> {
     using Placeable::Placeable;
 
-    /// Between the goals' pictures and their counts.
+    /// A band that sets the goals' counts apart from their pictures.
     skin::Piece<Image> divider;
 };
 

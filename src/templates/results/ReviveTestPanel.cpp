@@ -1,5 +1,6 @@
 #include "level/revive/ReviveTestPanel.h"
 
+#include "engine/scene/AlphaGroup.h"
 #include "meta/bank/BundleTiles.h"
 #include "templates/bank/BundleParts.h"
 #include "templates/skin/Skin.h"
@@ -21,10 +22,12 @@ void BuildLifes(Node& body, ReviveTestPanel& panel)
     skin::Breathe(heart);
     panel.hasLifesContainer = column;
     panel.staticHeart = heart;
-    panel.lifesCounter = skin::Text(heart, {}, skin::Outlined(skin::Red, 130), {230, 170}).At(0, 6).Named("lifesCounter");
+    panel.lifesCounter =
+        skin::Text(heart, {}, skin::Outlined(skin::Red, 130), {230, 170}).At(0, 6).Named("lifesCounter");
 
     skin::Text(column, "#revive_has_lifes", skin::Prose(44), {kTextWidth, 120});
-    const auto spend = skin::Button(column, "#revive_spend", skin::Green, kButtonSize).WithIcon(skin::ItemPath("lifes"));
+    const auto spend =
+        skin::Button(column, "#revive_spend", skin::Green, kButtonSize).WithIcon(skin::ItemPath("lifes"));
     panel.reviveBtn = spend.Named("reviveBtn");
 }
 
@@ -41,8 +44,10 @@ void BuildCountdown(Node& body, ReviveTestPanel& panel)
 
     const auto heart = skin::Group(stage).At(0, -8).Named("heart").Hidden();
     panel.heart = heart;
+    // Grey, so that the seconds on it are not taken for lives.
     panel.heartPulse = skin::ItemIcon(heart, "lifes", 250);
-    panel.countdown = skin::Text(heart, {}, skin::Outlined(skin::Red, 112), {190, 150}).At(0, 6).Named("countdown");
+    panel.heartPulse->Add<AlphaGroup>().grey = 1;
+    panel.countdown = skin::Text(heart, {}, skin::Number(116), {190, 150}).At(0, 6).Named("countdown");
     skin::Text(column, "#revive_no_lifes", skin::Prose(44), {kTextWidth, 70});
 }
 

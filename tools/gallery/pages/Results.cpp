@@ -28,9 +28,12 @@ void Play(Driver& game, const StartOptions& player, std::vector<GoalData> goals 
     LevelDriver(game.StartWith(player)).Adventure(Board(std::move(goals)));
 }
 
-void CloseWallet()
+void ReviveBeforeTheWallet(Driver& game)
 {
+    Play(game, {.level = 12});
     std::erase(*Profile::events.data->started, "openWallet");
+    ReviveTestPanel::Show();
+    game.Wait(5700ms);
 }
 
 GalleryPage::Staging Goals(std::vector<GoalData> goals, int revives)
@@ -38,7 +41,7 @@ GalleryPage::Staging Goals(std::vector<GoalData> goals, int revives)
     return [=](Driver& game) {
         LevelData level = Board(goals);
         level.revivesAvailable = revives;
-        LevelDriver(game.StartWith({.level = 31})).Adventure(level);
+        LevelDriver(game.StartWith({.level = 12})).Adventure(level);
         UI::levelPanel.Close();
         LevelController::PlayAdventure(false);
         game.Wait(900ms);
@@ -66,7 +69,7 @@ GalleryPage::Staging Revive(StartOptions player)
 GalleryPage::Staging Complete(std::vector<GoalData> goals)
 {
     return [=](Driver& game) {
-        Play(game, {.level = 31});
+        Play(game, {.level = 12});
         UI::adventureCompletePanel.Show(goals);
         game.Wait(1200ms);
     };
@@ -75,7 +78,7 @@ GalleryPage::Staging Complete(std::vector<GoalData> goals)
 GalleryPage::Staging Failed(std::vector<GoalData> goals)
 {
     return [=](Driver& game) {
-        Play(game, {.level = 31});
+        Play(game, {.level = 12});
         AdventureFailedPanel::Show(goals, 1);
         game.Wait(1s);
     };
@@ -84,7 +87,7 @@ GalleryPage::Staging Failed(std::vector<GoalData> goals)
 GalleryPage::Staging Bonus(TextMap<int> collected)
 {
     return [=](Driver& game) {
-        game.StartWith({.level = 31});
+        game.StartWith({.level = 12});
         BonusLevelEndedPanel::Show(collected);
         game.Wait(3s);
     };
@@ -92,7 +95,7 @@ GalleryPage::Staging Bonus(TextMap<int> collected)
 
 void EndClassic(Driver& game, Panel& window, int score)
 {
-    game.StartWith({.level = 31});
+    game.StartWith({.level = 12});
     Profile::classic.data->maxScore = 12480;
     window.Show(score);
     game.Wait(2s);
@@ -112,10 +115,10 @@ const GalleryPage pages[] = {
     {"BoosterOpenedPanel-lightning", NewBooster("lightning")},
     {"BoosterOpenedPanel-rotator", NewBooster("rotator")},
     {"BoosterOpenedPanel-warehouse", NewBooster("warehouse")},
-    {"ReviveTestPanel", Revive({.level = 31, .items = {{"lifes", 3}}})},
+    {"ReviveTestPanel", Revive({.level = 12, .items = {{"lifes", 3}}})},
     {"ReviveTestPanel-countdown", Revive({.level = 6})},
-    {"ReviveTestPanel-bundle", Revive({.level = 31})},
-    {"ReviveTestPanel-lifes", Revive({.level = 31, .prepare = CloseWallet})},
+    {"ReviveTestPanel-bundle", Revive({.level = 12})},
+    {"ReviveTestPanel-lifes", ReviveBeforeTheWallet},
     {"LevelPanel-boosters-locked",
      [](Driver& game) {
          Play(game, {.level = 5, .items = {{"rotator", 3}}});
@@ -123,7 +126,7 @@ const GalleryPage pages[] = {
      }},
     {"LevelPanel-boosters-tip",
      [](Driver& game) {
-         Play(game, {.level = 31, .items = {{"lightning", 120}, {"rotator", 1}}});
+         Play(game, {.level = 12, .items = {{"lightning", 120}, {"rotator", 1}}});
          game.Tap("rotateBlocks").Press("lightning").Wait(1200ms);
      }},
 };
