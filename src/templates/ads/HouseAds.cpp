@@ -29,9 +29,9 @@ skin::TagPiece AdMark(Node& parent, std::string text)
 
 void Snapshot(Node& parent, std::string_view puzzle, Vec2 size, Vec2 place, float degrees)
 {
-    const auto card = skin::Card(parent, size + Vec2(36, 48)).At(place.x, place.y).Rotated(degrees);
+    const auto card = skin::Box(parent, skin::kCream, size + 36.f, 44).At(place.x, place.y).Rotated(degrees);
     const auto bytes = Resources::ReadFile(fmt::format("Pictures/puzzles/{}.jpg", puzzle));
-    skin::Photo(card, size).At(0, 6)->SetTexture(Texture::FromPicture(bytes.value()));
+    skin::Photo(card, size)->SetTexture(Texture::FromPicture(bytes.value()));
 }
 
 void DrawPuzzles(Node& scene)
@@ -102,6 +102,7 @@ void BuildHouseAdPanel(Node& root)
 
     const auto countdown = skin::Group(layer).At(0, -750).Named("countdown");
     const auto bar = skin::Bar(countdown, {760, 80}, skin::Green).At(30, 0);
+    bar.GetNode().Get<Image>().SetColor(skin::Quiet.base);
     skin::Icon(bar, "Gift", 140).AtLeft(-10, 8);
     skin::Text(countdown, "#house_ad_stay", skin::Prose(36, skin::kMist), {960, 60}).At(0, -104);
     panel.countdown = countdown;

@@ -103,7 +103,7 @@ void AddBundle(Node& list, const std::string& packName, const skin::Hue& hue, co
     skin::Picture(plate, picture, 260).At(0, 10);
     skin::Sparkles(plate, {220, 260});
     const auto inset = skin::Inset(tile.card, {622, 196}).AtTopRight(337, 124);
-    tile.bundle.items = skin::BundleItems(inset, 104, 18).At(0, -2);
+    tile.bundle.items = skin::BundleItems(inset, 96, 20).At(0, -2);
     skin::Text(tile.card, "#bank_" + packName, skin::Ink(46), {310, 124}).AlignLeft().AtBottomLeft(340, 108);
     tile.bundle.timer = skin::TimerPill(plate, 250).AtBottom(34, 8);
 }
@@ -141,7 +141,7 @@ Node& AddSmallTile(Node& list, const std::string& packName, const skin::Hue& hue
 
 void AddTiles(Node& list)
 {
-    AddBundle(list, "starterBundle", skin::Red, skin::IconPath("Gift"));
+    AddBundle(list, "starterBundle", skin::Purple, skin::IconPath("Gift"));
     AddPromoTile(list);
     AddNoAdsTile<RemoveAdsBundle>(list, "removeAds", skin::Blue);
     AddBundle(list, "bundle1", skin::Teal, "UI/Bank/Bucks4");
@@ -159,7 +159,7 @@ void AddTiles(Node& list)
 /// What the player has, so that a pack is seen to arrive.
 void AddHoldings(Node& band)
 {
-    const auto row = skin::Row(band, 44).At(14, 12);
+    const auto row = skin::Row(band, 38).At(14, 12);
     for (const std::string_view item : {"bucks", "lifes", "lightning", "rotator", "warehouse"}) {
         const auto counter = skin::Counter(row, item, {}, item == "bucks" ? 250 : 146).Named(std::string(item));
         counter.count.Stretch({62, 12, 10, 12});

@@ -1,8 +1,11 @@
+#include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileSettings.h"
 #include "gallery/GalleryPage.h"
 #include "meta/bank/BankPanel.h"
+#include "scheme/config/AdsConfigData.h"
+#include "scheme/config/BankConfigData.h"
 
 namespace zelkor {
 namespace {
@@ -18,7 +21,10 @@ void StageBank(Driver& game)
 
 void StageOffers(Driver& game)
 {
-    game.StartWith({.level = 40, .items = kHoldings});
+    game.StartWith({.level = 12, .items = kHoldings});
+    Cfg::ads->adsPromo->minLevel = 1;
+    for (BankPackData& pack : *Cfg::bank->packs)
+        pack.requirements->openEvent = "";
     Profile::events.StartPeriod("starterBundle", 2 * 24 * 3600 - 7000);
     Profile::settings.CheckAndStartAdPromo();
     BankPanel::Show();
