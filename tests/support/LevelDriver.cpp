@@ -56,7 +56,7 @@ LevelData MakeLevel(const std::vector<std::string>& rows, const std::vector<std:
 LevelDriver& LevelDriver::Adventure()
 {
     CloseScreens();
-    if (!LevelController::PlayAdventure(false))
+    if (!LevelController::PlayAdventure(withKeys))
         throw Error("The adventure has no level left");
     return WaitUntilPlayable();
 }

@@ -69,6 +69,9 @@ public:
     /// The board's rows as a save writes them.
     static std::vector<std::string> Rows();
 
+    /// Opens adventure levels as if the avatar event were running.
+    bool withKeys = false;
+
 private:
     LevelBlock& PickUp(int slot);
     void CarryTo(const LevelBlock& piece, Vec2 centre);

@@ -1,0 +1,146 @@
+#include "services/stats/events/LevelEvents.h"
+#include "services/stats/records/LevelRecords.h"
+#include "support/LevelTest.h"
+
+namespace zelkor {
+namespace {
+
+class PlayLevel : public LevelTest {
+protected:
+    /// The first piece fits at the top left corner, and the others nowhere.
+    static LevelData Doomed() { return MakeLevel({"    ", " r  ", "  r ", "    "}, {"s1", "s3", "s3"}); }
+
+    void WaitFor(const Panel& panel)
+    {
+        game.WaitUntil([&] { return panel.isShow; }, 15s);
+    }
+};
+
+TEST_F(PlayLevel, EachKindOfGoalIsWonByBreakingALine)
+{
+    struct Case {
+        std::vector<GoalData> goals;
+        std::string topRow;
+        std::vector<CellModifierData> modifiers;
+    };
+    const Case cases[] = {
+        {{{"score", 0, 21}}, "rrrr "},
+        {{{"gem_red", 0, 2}, {"gem_blue", 0, 1}}, "RRBG "},
+        {{{"bubbles", 0, 2}}, "rrrr ", {{"bubbles", ".   .               "}}},
+        {{{"rocks", 0, 2}}, "  r1 ", {{"rocks", "0,0,2,2,1"}}},
+        {{{"gem_green", 0, 1}, {"timepressing", 0, 30}}, "rrrG ", {{"bubbles", ".                   "}}},
+    };
+    Start();
+    for (int won = 0; const Case& each : cases) {
+        LevelData level = MakeLevel({each.topRow, "     ", "     ", "    b"}, Texts(3, "s1"), each.goals);
+        level.modifiers = each.modifiers;
+        play.Adventure(level).Drop(0, 4, 0);
+        EXPECT_EQ(Level().state, GameState::Win) << *each.goals.front().name;
+        EXPECT_FALSE(Level().CanDragBlock());
+
+        WaitFor(UI::adventureCompletePanel);
+        EXPECT_EQ(Profile::adventure.data->totalCompletedLevels(), ++won);
+        EXPECT_TRUE(Profile::adventure.data->cachedLevel.IsNull());
+    }
+}
+
+TEST_F(PlayLevel, ABonusLevelIsWonByItsBucks)
+{
+    Start();
+    LevelData level = MakeLevel({"rrr ", "    "}, Texts(3, "s1"), {{"bonusbucks", 0, 4}});
+    level.extraRules = ExtraRules::BonusLevel;
+    play.Adventure(level).Drop(0, 3, 0);
+    WaitFor(UI::bonusLevelEndedPanel);
+    EXPECT_EQ(LevelController::collected.at("bucks"), 4);
+}
+
+TEST_F(PlayLevel, AStuckBoardWithNoReviveLeftIsLostAndReported)
+{
+    Start({.level = 2});
+    std::vector<AdventureMoveEvent> moves;
+    std::vector<LevelExitStatEvent> exits;
+    Stats::Add<AdventureMoveEvent>(&host, [&](const AdventureMoveEvent& move) { moves.push_back(move); });
+    ZelkorStats::Add<LevelExitStatEvent>({&host, [&](const LevelExitStatEvent& exit) { exits.push_back(exit); }});
+    LevelData level = Doomed();
+    level.revivesAvailable = 0;
+    play.Adventure(level);
+    game.Pause().Wait(1h).Resume().Wait(3s);
+    play.Drop(0, 0, 0);
+
+    game.Tap("LevelPanel/backBtn");
+    EXPECT_EQ(Level().state, GameState::NoMoves);
+    WaitFor(UI::adventureFailPanel);
+    EXPECT_FALSE(LevelPanel::instance);
+    EXPECT_EQ(Profile::adventure.data->currentLevelFails, 1);
+
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_TRUE(moves[0].badMove && !moves[0].cleanMove);
+    EXPECT_NEAR(moves[0].timeForMove, 3.2, 0.2);
+    ASSERT_EQ(exits.size(), 1);
+    EXPECT_EQ(std::tie(exits[0].levelName, exits[0].status, exits[0].levelTime, exits[0].movesCount),
+              std::tuple("2", "lose", 3, 1));
+}
+
+TEST_F(PlayLevel, TimeRunsOutInTheMiddleOfADrag)
+{
+    Start();
+    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"gem_red", 0, 9}, {"timepressing", 0, 5}})).Hold(0, 1, 1);
+    game.WaitUntil([] { return !LevelDriver::IsActive(); }, 6s).Release();
+    EXPECT_EQ(Level().state, GameState::TimeElapsed);
+    EXPECT_TRUE(Field().IsFullEmpty());
+
+    WaitFor(UI::adventureFailPanel);
+    EXPECT_TRUE(Profile::adventure.data->cachedLevel.IsNull());
+}
+
+TEST_F(PlayLevel, AReviveDealsPiecesThatFitKeepsTheKeysAndRestartsTheClock)
+{
+    Start({.items = {{"lifes", 1}}});
+    LevelData level = Doomed();
+    level.queue->back() = "s3,rrrrkrrrrr";
+    level.goals->push_back({"timepressing", 0, 20});
+    level.revivesAvailable = 1;
+    play.withKeys = true;
+    play.Adventure(level).Drop(0, 0, 0);
+    const int keys = Field().GetAvatarsKeysLeft();
+
+    game.WaitFor("reviveBtn").Wait(1min).Tap("reviveBtn");
+    play.WaitUntilPlayable();
+    for (const LevelBlock* piece : Tray().list)
+        EXPECT_GT(Field().CountPlacablePositions(piece->Shape()), 0);
+    EXPECT_EQ(Field().GetAvatarsKeysLeft(), keys);
+    EXPECT_EQ(Profile::adventure.data->cachedLevel->revivesAvailable, 0);
+    EXPECT_EQ(Profile::adventure.data->cachedLevel->reviveCount, 1);
+
+    game.Wait(20s);
+    EXPECT_FALSE(LevelDriver::IsActive());
+}
+
+TEST_F(PlayLevel, TheMoveThatEndsAClassicGameCanSetTheRecord)
+{
+    Start();
+    LevelData level = Doomed();
+    level.revivesAvailable = 0;
+    Profile::classic.data->maxScore = 2;
+    play.Classic(level).Drop(0, 0, 0);
+    WaitFor(UI::classicGameOverPanel);
+
+    level.queue->front() = "i3_a";
+    play.Classic(level).Drop(0, 0, 0);
+    WaitFor(UI::classicRecordPanel);
+    EXPECT_EQ(Profile::classic.data->maxScore, 3);
+    EXPECT_EQ(Profile::classic.data->recordHitedTimes, 1);
+    EXPECT_TRUE(Profile::classic.data->cachedLevel.IsNull());
+}
+
+TEST_F(PlayLevel, TheAdventureEndsAfterItsLastLevelUnlessItRepeats)
+{
+    Start({.level = 3});
+    Cfg::main->levelsCount = 2;
+    Cfg::main->repeatStart = 0;
+    EXPECT_FALSE(LevelController::PlayAdventure(false));
+    EXPECT_FALSE(UI::levelPanel.isShow);
+}
+
+} // namespace
+} // namespace zelkor
