@@ -72,6 +72,23 @@ AnInstalledGameTakesClicksAndEndsOnSigterm() {
     [[ -d data/zelkor ]] || fail "no data folder in XDG_DATA_HOME"
 }
 
+# Nothing outside tells when the menu is up or the curtain over, so a slow machine gets further tries with more patience.
+ADraggedPieceIsInTheSaveAfterSigterm() {
+    start_display
+    for patience in 3 10 40; do
+        rm -rf saves && mkdir saves
+        echo '{"tutorial": "{\"completed\": true}"}' >saves/prefs.json
+        start "$build/zelkor" --size 360x640 --data-dir saves
+        xdotool sleep "$patience" mousemove --window "$window" 180 540 click 1
+        xdotool sleep "$patience" mousemove --window "$window" 180 500 mousedown 1 sleep 0.2 \
+            mousemove --window "$window" 180 370 sleep 0.2 mouseup 1 sleep "$((patience / 3))"
+        end_with TERM
+        ! grep -E '^(error|exception)' game.log || fail "an error in the log"
+        grep -qE 'movesCount\\": ?1,' saves/prefs.json && return
+    done
+    fail "the move is not in prefs.json"
+}
+
 InputAndPausesReachTheSceneAndASignalFlushes() {
     start_display
     start "$build/zelkor-probe" saves
