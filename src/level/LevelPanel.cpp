@@ -93,7 +93,9 @@ void LevelPanel::OnShow(const PanelData& data)
     field->Init(level);
     blocks->Init(level);
     goals->InitAdditional();
-    UpdateState();
+    // A level that was left between a booster and its move is no more stuck than it was then.
+    if (!isFromCache || !blocks->HasSpareMove())
+        UpdateState();
     goals->CheckLevelCompleteLater();
     field->CheckGameOverLater();
     if (!LevelController::skipAnimations)

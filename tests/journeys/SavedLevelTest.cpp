@@ -1,5 +1,4 @@
 #include "core/json/JsonUtils.h"
-#include "scheme/config/AvatarsData.h"
 #include "support/LevelTest.h"
 
 namespace zelkor {
@@ -47,8 +46,9 @@ TEST_F(SavedLevel, ALevelWithEverythingOnItIsTheSameAfterEverySave)
     LevelController::skipAnimations = true;
     Cfg::avatars->keysOnLevel = {16};
     play.withKeys = true;
-    LevelData level = MakeLevel({"RG 3   ", "  b   2", "       ", "       ", "       ", "       ", "y      ", "       "},
-                                {}, {{"gem_red", 0, 90}, {"gem_green", 0, 90}, {"bubbles", 0, 14}, {"rocks", 0, 14}});
+    LevelData level =
+        MakeLevel({"RG 3   ", "  b   2", "       ", "       ", "       ", "       ", "y      ", "       "}, {},
+                  {{"gem_red", 0, 90}, {"gem_green", 0, 90}, {"bubbles", 0, 14}, {"rocks", 0, 14}});
     level.modifiers = {{"rocks", "5,6,2,2,9"}, {"bubbles", std::string(14, '.') + std::string(42, ' ')}};
     level.isExtraBlock = true;
     level.extraBlock = "i2_b,kgP";
@@ -124,7 +124,11 @@ TEST_F(SavedLevel, ASaveThatCannotBeTrustedIsDroppedAndCountsANewTry)
         {35, [](LevelData& save) { save.field->pop_back(); }, false},
         {35, [](LevelData& save) { save.field->back() = "??? "; }, false},
         {35, [](LevelData& save) { save.goals->front().name = "ivy"; }, false},
-        {35, [](LevelData& save) { save.modifiers = {{"rocks", "1"}}; }, false},
+        {35,
+         [](LevelData& save) {
+             save.modifiers = {{"rocks", "1"}};
+         },
+         false},
     };
     Start({.level = 35});
     LevelController::skipAnimations = true;

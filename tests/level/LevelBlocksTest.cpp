@@ -103,6 +103,8 @@ TEST_F(LevelBlocksTest, ParkingIsStuckOnlyWhenTheParkedPieceDoesNotFitEither)
     PlayWithWarehouse({"r  ", "   ", "  r"}, {"s1", "s3", "s3"});
     play.Park(0).WaitUntilPlayable();
     EXPECT_EQ(Level().state, GameState::Active);
+    game.Tap("LevelPanel/backBtn");
+    EXPECT_TRUE(play.Classic().IsActive()) << "resumed";
 
     play.Classic(MakeLevel({"r  ", "   ", "  r"}, {"s3", "s1", "", "s3", "s3", "s3"}));
     Tray().ActivateExtraBlock();
@@ -135,12 +137,12 @@ TEST_F(LevelBlocksTest, NewPiecesCarryOnlyGemsThatAreStillWanted)
 
 TEST_F(LevelBlocksTest, TheEmitterFollowsTheReviveTheLevelTheDifficultyAndTheProgress)
 {
-    Start({.level = 40});
+    Start({.level = 12});
     MainConfigData& main = *Cfg::main;
     main.reviveEmitters = {{0, "revive"}, {1, "default"}};
     main.adventureEmitters = {{0, "easy2"}, {50, "default"}};
     main.classicEmitters = {{0, "easy3"}, {2, "hard"}};
-    main.dynamicComplexity = DynamicComplexityData{40, {{"help", 0, 2, {{0, "perimeter"}}}}};
+    main.dynamicComplexity = DynamicComplexityData{12, {{"help", 0, 2, {{0, "perimeter"}}}}};
     Flags::dynamicComplexity = true;
     const auto emitter = [] { return Level().emitter->GetName(); };
 

@@ -1,6 +1,5 @@
 #include "app/profile/AchievementsProgress.h"
 #include "engine/graphics/Image.h"
-#include "scheme/config/AvatarsData.h"
 #include "support/LevelTest.h"
 
 namespace zelkor {
@@ -19,7 +18,10 @@ protected:
         return rows;
     }
 
-    static auto CountOnBoard(std::string_view item) { return std::ranges::count(Field().cells, item, &FieldCell::item); }
+    static auto CountOnBoard(std::string_view item)
+    {
+        return std::ranges::count(Field().cells, item, &FieldCell::item);
+    }
 };
 
 TEST_F(LevelFieldTest, ACombosLinesAreMultipliedUntilThreeMovesBreakNone)
@@ -28,9 +30,9 @@ TEST_F(LevelFieldTest, ACombosLinesAreMultipliedUntilThreeMovesBreakNone)
         int col, row, score, multiplier, turns;
     };
     const Step steps[] = {
-        {5, 0, 1 + 10, 1, 3},      {5, 1, 11 + 1 + 20, 2, 3}, {0, 0, 33, 2, 2}, {1, 0, 34, 2, 1},
-        {5, 2, 34 + 1 + 30, 3, 3}, {2, 0, 66, 3, 2},          {3, 0, 67, 3, 1}, {0, 1, 68, 0, 0},
-        {5, 3, 68 + 1 + 10, 1, 3},
+        {5, 0, 1 + 10, 1, 3}, {5, 1, 11 + 1 + 20, 2, 3}, {0, 0, 33, 2, 2},
+        {1, 0, 34, 2, 1},     {5, 2, 34 + 1 + 30, 3, 3}, {2, 0, 66, 3, 2},
+        {3, 0, 67, 3, 1},     {0, 1, 68, 0, 0},          {5, 3, 68 + 1 + 10, 1, 3},
     };
     Start();
     play.Classic(MakeLevel({"rrrrr ", "ggggg ", "bbbbb ", "yyyyy ", "      "}, Texts(12, "s1")));
@@ -77,8 +79,8 @@ TEST_F(LevelFieldTest, ThePreviewFollowsThePieceAndLightsTheLinesItWouldComplete
     EXPECT_EQ(Preview(), Texts(3, "    "));
     EXPECT_EQ(Level().movesCount, 0);
 
-    play.Hold(0, 0, 1);
-    EXPECT_EQ(Preview(), (Texts{"    ", "++  ", " +  "}));
+    play.Hold(0, 1, 1);
+    EXPECT_EQ(Preview(), (Texts{"    ", " ++ ", "  + "}));
     game.Pause().Resume();
     play.Hold(0, 1, 0);
     EXPECT_EQ(Preview(), Texts(3, "    "));
@@ -145,12 +147,9 @@ TEST_F(LevelFieldTest, TheBoardsTextsAreReadAndWrittenBack)
     Cfg::avatars->keysOnLevel = {0};
     play.withKeys = true;
     LevelData level = MakeLevel({"rk bG", "     ", "     ", "     "}, {"i2_a,rkr", "", "lost,rr", "c2_b,gG g", "s1"});
-    level.modifiers = {{"rocks", "3,1,2,2,3,0,1,2,3,7,2,3,1,1,4"},
-                       {"keys", "4,0"},
-                       {"stars", "0,0"},
-                       {"bucks", "3,0"},
-                       {"ivy", "?"},
-                       {"bubbles", "  .                ."}};
+    level.modifiers = {
+        {"rocks", "3,1,2,2,3,0,1,2,3,7,2,3,1,1,4"}, {"keys", "4,0"}, {"stars", "0,0"}, {"bucks", "3,0"}, {"ivy", "?"},
+        {"bubbles", "  .                ."}};
     level.itemMixins = {"*", "k"};
     level.extraBlock = "lost,r";
     play.Adventure(level);
@@ -175,12 +174,27 @@ TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
         {"Row 1", [](LevelData& level) { level.field->at(1) = "  "; }},
         {"0 by 3", [](LevelData& level) { level.cols = 0; }},
         {"?", [](LevelData& level) { level.field->at(0) = " ? "; }},
-        {"bubbles", [](LevelData& level) { level.modifiers = {{"bubbles", ".."}}; }},
-        {"groups of 5", [](LevelData& level) { level.modifiers = {{"rocks", "0,0,2,2"}}; }},
-        {"groups of 5", [](LevelData& level) { level.modifiers = {{"rocks", "0,0,2,2,x"}}; }},
-        {"off the board", [](LevelData& level) { level.modifiers = {{"rocks", "2,2,2,2,1"}}; }},
+        {"bubbles",
+         [](LevelData& level) {
+             level.modifiers = {{"bubbles", ".."}};
+         }},
+        {"groups of 5",
+         [](LevelData& level) {
+             level.modifiers = {{"rocks", "0,0,2,2"}};
+         }},
+        {"groups of 5",
+         [](LevelData& level) {
+             level.modifiers = {{"rocks", "0,0,2,2,x"}};
+         }},
+        {"off the board",
+         [](LevelData& level) {
+             level.modifiers = {{"rocks", "2,2,2,2,1"}};
+         }},
         {"8 slots", [](LevelData& level) { level.numBlocks = 8; }},
-        {"s1,rr", [](LevelData& level) { level.queue = {"s1", "s1", "s1", "s1,rr"}; }},
+        {"s1,rr",
+         [](LevelData& level) {
+             level.queue = {"s1", "s1", "s1", "s1,rr"};
+         }},
         {"kind", [](LevelData& level) { level.defaultEmitter = "kind"; }},
         {"no goals", [](LevelData& level) { level.goals = nullptr; }},
     };

@@ -14,7 +14,9 @@
 #include "level/tray/LevelBlock.h"
 #include "level/tray/LevelBlocks.h"
 #include "level/tray/LevelExtraBlock.h"
+#include "scheme/config/AvatarsData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/StarfallData.h"
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
 #include "ui/UI.h"
@@ -26,12 +28,16 @@ class LevelTest : public GameTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    /// With score tables of the tests' own, so that tuning the game changes no expected value.
-    void Start(const StartOptions& options = {})
+    /// With score tables of the tests' own, so that tuning the game changes no expected value, and with no event to put
+    /// its items on the board.
+    void Start(StartOptions options = {})
     {
+        options.prepare = [] {
+            Cfg::main->classicScoreTable = {10, 30, 60};
+            Cfg::main->adventureScoreTable = {20, 50};
+            Cfg::avatars->minLevel = Cfg::starfall->minLevel = 1000;
+        };
         game.StartWith(options);
-        Cfg::main->classicScoreTable = {10, 30, 60};
-        Cfg::main->adventureScoreTable = {20, 50};
     }
 
     static LevelPanel& Level() { return LevelDriver::Level(); }

@@ -11,7 +11,7 @@ namespace zelkor {
 namespace {
 
 /// Far enough into the adventure for every booster to show.
-constexpr int kPlayerLevel = 40;
+constexpr int kPlayerLevel = 12;
 
 LevelDriver& Play()
 {
@@ -21,8 +21,8 @@ LevelDriver& Play()
 
 void Refill(benchmark::State& state)
 {
-    Play().Classic(MakeLevel(
-        {"rrr  gg ", "rr    g ", "r   bbb ", "    b  y", "pp     y", "pp  oo y", "ttt oo y", "tt rr gg"}));
+    Play().Classic(
+        MakeLevel({"rrr  gg ", "rr    g ", "r   bbb ", "    b  y", "pp     y", "pp  oo y", "ttt oo y", "tt rr gg"}));
     const StandardEmitter emitter;
     const LevelField& field = *Play().Level().field;
     std::vector<std::string> queue;
@@ -54,9 +54,9 @@ BENCHMARK(Move)->Unit(benchmark::kMicrosecond);
 /// A crowded board in the half second after six lines have burst, while the next piece is previewed.
 void StageBusiestMoment()
 {
-    LevelData level = MakeLevel({"   RGBY3", "   OPRGr", "   ryb2g", "rgb  Y b", "RGB  t y", "y3o p  o", "tPr g   ", "bOg O   "},
-                                {"s3", "i2_a", "l_a"},
-                                {{"gem_red", 0, 20}, {"gem_green", 0, 20}, {"rocks", 0, 20}, {"bubbles", 0, 16}});
+    LevelData level = MakeLevel(
+        {"   RGBY3", "   OPRGr", "   ryb2g", "rgb  Y b", "RGB  t y", "y3o p  o", "tPr g   ", "bOg O   "},
+        {"s3", "i2_a", "l_a"}, {{"gem_red", 0, 20}, {"gem_green", 0, 20}, {"rocks", 0, 20}, {"bubbles", 0, 16}});
     level.modifiers = {{"rocks", "6,6,2,2,5"}, {"bubbles", std::string(48, ' ') + std::string(16, '.')}};
     Play().withKeys = true;
     Play().Adventure(level).Drop(0, 0, 0).Hold(1, 3, 3);

@@ -210,6 +210,21 @@ void LevelBlocks::UpdateRotation()
     }
 }
 
+bool LevelBlocks::HasSpareMove() const
+{
+    const BoardMask board = LevelPanel::instance->field->GetMask();
+    const auto fits = [&](const LevelBlock* piece) {
+        const BlocksData* shape = piece->IsEmpty() ? nullptr : &piece->Shape();
+        for (int turns = piece->isRotating ? 4 : 1; shape && turns > 0; --turns) {
+            if (board.CanPlaceAnywhere(*shape))
+                return true;
+            shape = Cfg::blocks.Find(shape->rotate);
+        }
+        return false;
+    };
+    return fits(extraBlock->block) || (isRotationMode && std::ranges::any_of(list, fits));
+}
+
 bool LevelBlocks::IsDragging() const
 {
     return extraBlock->block->isDragging || std::ranges::any_of(list, &LevelBlock::isDragging);

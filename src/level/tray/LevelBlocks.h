@@ -36,6 +36,8 @@ public:
     bool ActivateRotation();
     bool ActivateExtraBlock();
     void UpdateRotation();
+    /// Whether a booster leaves a move: the parked piece fits, or a piece that may be turned.
+    bool HasSpareMove() const;
 
     /// Both cover the warehouse's piece too.
     bool IsDragging() const;

@@ -83,9 +83,7 @@ void LevelExtraBlock::PutBlock(LevelBlock& piece)
     Haptics::Play(Haptic::Light);
 
     // Parking is no move and tests nothing. But with no piece that fits, no move would come to make the test.
-    const bool canPlayOn = level.blocks->isRotationMode || level.field->HasMoves() ||
-                           level.field->GetMask().CanPlaceAnywhere(block->Shape());
-    if (!canPlayOn && level.state == GameState::Active) {
+    if (level.state == GameState::Active && !level.field->HasMoves() && !level.blocks->HasSpareMove()) {
         level.UpdateState();
         level.field->CheckGameOverLater();
     }
