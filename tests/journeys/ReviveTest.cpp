@@ -51,7 +51,8 @@ TEST_F(Revive, APlayerWithLivesIsNotHurriedAndSpendsOne)
 
 TEST_F(Revive, AnAdStopsTheClockAndRevivesHoweverOftenItIsTapped)
 {
-    GetStuck({.level = 12});
+    // The button is there from the first level, and a refusal would end the game.
+    GetStuck({.level = 1});
     host.ads.outcome = FakeAdNetwork::Outcome::StaysOpen;
     game.Tap("adsBtn").Tap("adsBtn").Tap("cancelBtn").Wait(15s);
     host.ads.End(FakeAdNetwork::Outcome::Watched);
