@@ -6,11 +6,15 @@
 #include "app/abtests/RunTests.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
+#include "engine/time/Clock.h"
+#include "scheme/config/AdsConfigData.h"
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/FlagsConfigData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ProfileItemsData.h"
+#include "scheme/profile/ProfileSettingsData.h"
 #include "scheme/profile/ProfileStatsData.h"
+#include "scheme/profile/PuzzleProgressData.h"
 #include "scheme/profile/TutorialData.h"
 
 namespace zelkor {
@@ -33,16 +37,31 @@ void SeedEventsUpTo(int level)
     JsonUtils::SavePref("stats", stats);
 }
 
+/// The remove-ads promotion has just ended, so it is days until the next.
+void SeedPastPromotion(int level)
+{
+    const auto ads = JsonUtils::FromRemoteOrConfig<AdsConfigData>("ads", "Configs");
+    if (level < ads->adsPromo->minLevel)
+        return;
+
+    auto settings = JsonUtils::LoadPref<ProfileSettingsData>("settings").OrEmpty();
+    settings.adsPromoStarted = Clock::UtcNow() - Seconds(ads->adsPromo->durationHours * 3600);
+    JsonUtils::SavePref("settings", settings);
+}
+
 } // namespace
 
 void SeedProfile(const ProfileSeed& seed)
 {
     JsonUtils::SavePref("adventure", AdventureProgressData{.currentLevel = seed.level});
     JsonUtils::SavePref("storage", ProfileItemsData{.storage = seed.items});
+    JsonUtils::SavePref("puzzle", PuzzleProgressData{.freezed = true});
     if (seed.tutorialDone)
         JsonUtils::SavePref("tutorial", TutorialData{.completed = true, .sideTips = ~0});
-    if (seed.pastEventsStarted)
+    if (seed.pastEventsStarted) {
         SeedEventsUpTo(seed.level);
+        SeedPastPromotion(seed.level);
+    }
 }
 
 void LoadGameData()

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/OpenBench.h"
 #include "engine/io/Files.h"
 #include "support/TemporaryFolder.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    zelkor::RegisterOpenBenchmarks();
 
     std::vector<std::string> names;
     std::istringstream lines(zelkor::InChild([&] { return zelkor::ListSelected(argv[0]); }));

@@ -16,7 +16,7 @@
 #include "level/LevelController.h"
 #include "level/goals/AvatarKeysGoal.h"
 #include "meta/avatars/AvatarsManager.h"
-#include "meta/menu/MenuButton.h"
+#include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/PuzzleLoadedImage.h"
@@ -199,7 +199,8 @@ void AdventureMenuPanel::ShowEvents()
         UI::removeAdsPanel.Show();
     else if (Profile::settings.CheckAndStartAdPromo())
         UI::removeAdsPromoPanel.Show();
-    // TODO: else if AvatarsManager::CanOpenKeyChest(): the avatar event's window.
+    else if (AvatarsManager::CanOpenKeyChest())
+        UI::avatarsPanel.Show();
 
     // TODO: else if StarfallManager::CanTakePrize(): the starfall window.
 
@@ -255,9 +256,10 @@ void AdventureMenuPanel::FlyStar()
 
 void AdventureMenuPanel::WhenKeyArrived(FlyingItem& key)
 {
-    // TODO: avatarsBtn->Punch();
+    avatarsBtn->Punch();
     Application::snd().avatarKey.PlayEffect();
-    // TODO: if (Settle(keys, 1) > 0) AvatarsManager::AddKeys(1);
+    if (Settle(keys, 1) > 0)
+        AvatarsManager::AddKeys(1);
     key.GetNode().Destroy();
 }
 
@@ -281,7 +283,8 @@ int AdventureMenuPanel::Settle(Delivery& delivery, int count)
 
 void AdventureMenuPanel::CreditAll()
 {
-    // TODO: if (const int count = Settle(keys, keys.toCredit); count > 0) AvatarsManager::AddKeys(count);
+    if (const int count = Settle(keys, keys.toCredit); count > 0)
+        AvatarsManager::AddKeys(count);
 
     // TODO: if (const int count = Settle(stars, stars.toCredit); count > 0) StarfallManager::AddStars(count);
 }

@@ -6,6 +6,7 @@
 
 namespace zelkor {
 
+class AvatarsMenuBtn;
 class FlyingItem;
 class MenuButton;
 class MenuPuzzleController;
@@ -37,7 +38,7 @@ public:
     /// FlyingItems.
     Template keyTemplate;
     Template starTemplate;
-    MenuButton* avatarsBtn = nullptr;
+    AvatarsMenuBtn* avatarsBtn = nullptr;
     MenuButton* starfallBtn = nullptr;
 
 private:

@@ -17,6 +17,13 @@ std::string FileOf(const std::string& id)
     return id + ".jpg";
 }
 
+/// A remote configuration may list a cover that this build lacks, which is then fetched like any other.
+const Sprite* FindBuiltInCover(const std::string& id)
+{
+    const bool isListed = std::ranges::count(Cfg::main->embedCovers.OrEmpty(), id) > 0;
+    return isListed ? Sprite::Find("UI/Puzzle/Covers/" + id) : nullptr;
+}
+
 } // namespace
 
 void PuzzleLoadedImage::SetCover(const std::string& id)
@@ -27,8 +34,8 @@ void PuzzleLoadedImage::SetCover(const std::string& id)
 
     puzzleName = id;
     image->SetSprite(*defaultCover);
-    if (std::ranges::count(Cfg::main->embedCovers.OrEmpty(), id) > 0) {
-        image->SetSprite("UI/Puzzle/Covers/" + id);
+    if (const Sprite* builtIn = FindBuiltInCover(id)) {
+        image->SetSprite(*builtIn);
         return;
     }
 

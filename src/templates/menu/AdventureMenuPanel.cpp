@@ -1,6 +1,6 @@
 #include "meta/menu/AdventureMenuPanel.h"
 
-#include "meta/menu/MenuButton.h"
+#include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "templates/menu/MenuParts.h"
 #include "templates/puzzles/PuzzlePictures.h"
@@ -100,7 +100,7 @@ void BuildAdventureMenuPanel(Node& root)
     panel.puzzle = BuildPictureCard(root);
     BuildPlayArea(root, panel);
     BuildMenuButtons(root);
-    // TODO: panel.avatarsBtn = root.FindBelow<AvatarsMenuBtn>();
+    panel.avatarsBtn = root.FindBelow<AvatarsMenuBtn>();
 
     // TODO: panel.starfallBtn = root.FindBelow<StarfallMenuBtn>();
     BuildMenuTopBar(root, panel);

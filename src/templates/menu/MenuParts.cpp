@@ -16,7 +16,7 @@ void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
 {
     const auto state = skin::Group(card).Stretch().Named("comingSoon").Hidden();
     const auto sky = skin::Box(state, skin::Quiet.dark, kPhotoSize, 28).AtTop(262);
-    skin::Rays(sky, 460, skin::Yellow.light.WithAlpha(0.3f));
+    skin::Glow(sky, 300, skin::Yellow.light.WithAlpha(0.4f)).At(0, 80);
     skin::Icon(sky, "Crown", 220).At(0, 105);
     skin::Sparkles(sky, {600, 380});
     skin::Text(sky, "#menu_record", skin::Prose(42, skin::kMist), {660, 56}).At(0, -45);

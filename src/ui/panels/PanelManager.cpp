@@ -32,6 +32,7 @@ void PanelManager::Show(Panel& panel, const PanelData& data)
 
     screen.Init(panel);
     panel.isShow = true;
+    showObserver(panel, data);
     screen.OnShow(data);
     if (screen.IsAlive())
         screen.OpenAnimation();

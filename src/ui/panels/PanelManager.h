@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Handler.h"
 #include "engine/scene/Component.h"
 
 namespace zelkor {
@@ -29,6 +30,8 @@ public:
     /// The screen layer: as wide as the design, as high as the window, and centred in it.
     static inline Handle<Node> parent;
     static inline bool isPaused = false;
+    /// Optional: hears of each show, for a tool that wants to repeat it.
+    static inline Handler<const Panel&, const PanelData&> showObserver;
 
 private:
     void OnCreate() override;
