@@ -16,7 +16,7 @@ namespace {
 
 constexpr Insets kPastTheWindow = Insets::Sides(-4000, 0);
 constexpr float kSummaryHeight = 250;
-constexpr float kShelfHeight = 440;
+constexpr float kShelfHeight = 410;
 constexpr float kSmallChest = 176;
 constexpr float kBigChest = 460;
 constexpr Vec2 kChestPlace{0, -210};
@@ -38,8 +38,8 @@ void BuildSummary(Node& body, AvatarsPanel& panel)
 void BuildGrid(Node& body, AvatarsPanel& panel)
 {
     const auto scroll = skin::Scroll(body, 0, 0).Stretch({.top = kSummaryHeight + 6});
-    const auto grid = AvatarGrid(scroll.content, 232, 22);
-    grid->padding = {.top = 14, .bottom = 500};
+    const auto grid = AvatarGrid(scroll.content, 222, 20);
+    grid->padding = {.top = 6, .bottom = 500};
     panel.scroll = scroll;
     panel.avatarsGrid = grid;
     panel.list = &grid.GetNode().Get<AvatarPartsList>();
@@ -47,9 +47,9 @@ void BuildGrid(Node& body, AvatarsPanel& panel)
 
 skin::Piece<Image> ChestSlot(Node& shelf, float x, std::string_view chest, std::string caption)
 {
-    const auto slot = skin::NightInset(shelf, {496, 200}).AtTop(130, x);
+    const auto slot = skin::NightInset(shelf, {496, 200}).AtTop(124, x);
     skin::Picture(slot, chest, kSmallChest).AtLeft(104, 2).Named("chest");
-    skin::Text(slot, std::move(caption), skin::Light(36), {284, 96}).At(96, 42);
+    skin::Text(slot, std::move(caption), skin::Light(36), {264, 96}).At(96, 42);
     return slot;
 }
 
@@ -78,8 +78,7 @@ Node& BuildShelf(Node& body, AvatarsPanel& panel)
     skin::Breathe(plus);
     panel.duplicateBtn->plus = plus;
 
-    panel.continueBtn =
-        skin::Button(shelf, "#avatars_play", skin::Green, {600, 150}).AtBottom(106).Named("continueBtn");
+    panel.continueBtn = skin::Button(shelf, "#avatars_play", skin::Green, {600, 144}).AtBottom(92).Named("continueBtn");
     return *keys.GetNode().FindChild("chest");
 }
 
@@ -101,11 +100,12 @@ void BuildRewardLine(Node& root)
     line.countLabel = *skin::Text(count, {}, skin::Number(68), {64, 90}).At(54, 2);
 }
 
-void BuildReward(Node& root, AvatarsPanel& panel)
+/// Returns the open duplicate chest, which stands under a reward that has not come from the big chest.
+Node& BuildReward(Node& root, AvatarsPanel& panel)
 {
     const auto overlay = skin::Group(root).Stretch().Named("rewardOverlay").With<AnimatedBlock>();
     const auto back = skin::Group(overlay).Stretch().With<AlphaGroup>();
-    const auto shade = skin::Dimmer(back, 0.86f).Named("rewardCloseBtn");
+    const auto shade = skin::Dimmer(back, 0.93f).Named("rewardCloseBtn");
     const auto light = skin::Group(back).At(0, 270);
     skin::Glow(light, 1200, skin::Purple.base.WithAlpha(0.8f));
     skin::Rays(light, 1000);
@@ -113,17 +113,20 @@ void BuildReward(Node& root, AvatarsPanel& panel)
     const auto title = skin::Ribbon(back, "#avatars_reward_title").At(0, 620);
     const auto hint = skin::Text(back, "#avatars_tap_to_collect", skin::Title(56), {900, 90}).At(0, -560);
     skin::Breathe(hint);
+    const auto chest = skin::Picture(back, "UI/Avatars/DuplicateChestOpen", kBigChest).At(kChestPlace.x, kChestPlace.y);
 
     const auto lines = skin::Row(overlay, 56).At(0, 270).With<AvatarChestPartsList>();
     lines->itemTemplate = {"rewardLine", BuildRewardLine};
     overlay->animations = {{shade, Animation::FadeIn, 0, 0.2f},
                            {light, Animation::FadeIn, 0, 0.4f},
+                           {chest, Animation::FadeInFromBottom, 0, 0.25f},
                            {lines, Animation::ScalePunch, 0, 0.4f},
                            {title, Animation::FadeInFromBottom, 0.1f, 0.3f}};
     panel.rewardOverlay = overlay;
     panel.rewardBack = back;
     panel.rewardCloseBtn = shade;
     panel.rewardList = lines;
+    return chest;
 }
 
 void BuildLandingEffect(Node& root)
@@ -148,6 +151,7 @@ struct ChestStage {
         scenery->GetNode().SetActive(true);
         scenery->alpha = 0;
         hint->SetActive(true);
+        duplicateChest->SetActive(false);
         picture->SetSprite(skin::IconPath("Chest"));
         chest->SetActive(true).SetWorldPosition(home->WorldPosition()).SetScale(kSmallChest / kBigChest);
 
@@ -183,10 +187,12 @@ struct ChestStage {
     {
         scenery->GetNode().SetActive(false);
         chest->SetActive(false);
+        duplicateChest->SetActive(true);
     }
 
     Animator* animator;
     const Node* home;
+    Node* duplicateChest;
     AlphaGroup* scenery;
     Node* hint;
     Node* chest;
@@ -194,11 +200,11 @@ struct ChestStage {
 };
 
 /// The scenery lies under the page's header, which leaves a way out, and the chest above the reward's shade.
-void BuildChest(Node& root, Node& body, const Node& home, AvatarsPanel& panel)
+void BuildChest(Node& root, Node& body, const Node& home, Node& duplicateChest, AvatarsPanel& panel)
 {
     const auto scenery = skin::Group(root).Stretch().Hidden().With<AlphaGroup>();
     scenery.GetNode().SetSiblingIndex(body.SiblingIndex() + 1);
-    panel.openBtn = skin::Dimmer(scenery, 0.86f).Named("openBtn");
+    panel.openBtn = skin::Dimmer(scenery, 0.93f).Named("openBtn");
     const auto light = skin::Group(scenery).At(kChestPlace.x, kChestPlace.y);
     skin::Glow(light, 900);
     const auto hint = skin::Group(scenery);
@@ -213,7 +219,7 @@ void BuildChest(Node& root, Node& body, const Node& home, AvatarsPanel& panel)
     panel.chestEffectModel = {"chestEffect", BuildChestEffect};
 
     panel.animator = &root.Add<Animator>();
-    const ChestStage stage{panel.animator, &home, scenery, hint, chest, picture};
+    const ChestStage stage{panel.animator, &home, &duplicateChest, scenery, hint, chest, picture};
     panel.animator->AddClip("Ready", std::bind_front(&ChestStage::Ready, stage));
     panel.animator->AddClip("Open", std::bind_front(&ChestStage::Open, stage));
     panel.animator->AddClip("Give", std::bind_front(&ChestStage::Give, stage));
@@ -233,8 +239,8 @@ void BuildAvatarsPanel(Node& root)
     BuildGrid(page.body, panel);
     BuildSummary(page.body, panel);
     const Node& smallChest = BuildShelf(page.body, panel);
-    BuildReward(root, panel);
-    BuildChest(root, page.body, smallChest, panel);
+    Node& duplicateChest = BuildReward(root, panel);
+    BuildChest(root, page.body, smallChest, duplicateChest, panel);
 }
 
 const TemplateEntry entry{"UI/Avatars/AvatarsPanel", BuildAvatarsPanel};

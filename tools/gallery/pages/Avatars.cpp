@@ -11,6 +11,7 @@
 #include "support/TestHost.h"
 #include "templates/avatars/AvatarTemplates.h"
 #include "templates/skin/Skin.h"
+#include "ui/UI.h"
 
 namespace zelkor {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 /// A player halfway through the first collection.
 Driver& Collecting(Driver& game, int keys = 5)
 {
-    game.StartWith({.level = 24});
+    game.StartWith({.level = 24}).Frames(2);
+    UI::avatarsStartPanel.Close();
     const int parts[] = {3, 3, 2, 0, 3, 1, 0, 3, 0, 2, 3, 0};
     for (int index = 0; const std::string& avatar : ProfileAvatars::AvatarsOf("reef"))
         Profile::avatars.AddPart("reef", avatar, parts[index++], true, false);
@@ -80,6 +82,11 @@ void UnfoldedAlbum(Driver& game)
 const GalleryPage pages[] = {
     {"AvatarsPanel", Window(&AvatarsPanel::Show)},
     {"AvatarsPanel-duplicates", Window(&DuplicatesReady)},
+    {"AvatarsPanel-duplicateReward",
+     [](Driver& game) {
+         Window (&DuplicatesReady)(game);
+         game.Tap("duplicateBtn").Wait(1s);
+     }},
     {"AvatarsPanel-chest", [](Driver& game) { AtReadyChest(game); }},
     {"AvatarsPanel-reward", [](Driver& game) { AtReadyChest(game).Tap("openBtn").Wait(1700ms); }},
     {"AvatarsPanel-flight",
