@@ -39,13 +39,13 @@ TEST_F(CfgTest, ARemoteDocumentThatWouldBreakTheGameGivesWayToTheBuilds)
 {
     OverrideDocument<MainConfigData>(host, "main", [](auto& main) { main.repeatStart = main.levelsCount; });
     OverrideDocument<BankConfigData>(host, "bank", [](auto& bank) { bank.exchangePrice->erase("rotator"); });
-    host.remoteConfig.values["wheel"] = R"({"version": 99})";
+    host.remoteConfig.values["wheel"] = R"({"version": 99, "slots": [{}]})";
     host.remoteConfig.values["ads"] = R"({"version": 99, "removeAdLevel": )";
     Cfg::Init();
 
     ExpectError("main is not used: it lacks a repeatStart below levelsCount");
     ExpectError("bank is not used: it lacks an exchangePrice for rotator");
-    ExpectError("wheel is not used: it lacks slots");
+    ExpectError("wheel is not used: it lacks a slot's prize");
     ExpectError("ads is not used");
     EXPECT_LT(Cfg::main->repeatStart, Cfg::main->levelsCount);
     EXPECT_TRUE(Cfg::bank->exchangePrice->contains("rotator"));

@@ -137,8 +137,8 @@ void CheckDocument(const PuzzlesData& puzzles)
 
 void CheckDocument(const WheelData& wheel)
 {
-    Require(!wheel.slots.IsNullOrEmpty(), "slots");
-    for (const WheelSlotData& slot : *wheel.slots) {
+    // A document without slots is how the wheel is turned off.
+    for (const WheelSlotData& slot : wheel.slots.OrEmpty()) {
         Require(slot.give && !slot.count.IsNullOrEmpty(), "a slot's prize");
         Require(slot.weight.OrEmpty().size() >= slot.count->size(), "a weight for each level of a slot");
     }

@@ -1,8 +1,25 @@
 #include "scheme/config/WheelData.h"
 
+#include <algorithm>
+
 #include "core/json/RecordFormatter.h"
 
 namespace zelkor {
+
+int WheelSlotData::GetTopLevel() const
+{
+    return int(count->size()) - 1;
+}
+
+int WheelSlotData::GetCount(int level) const
+{
+    return count->at(std::min(level, GetTopLevel()));
+}
+
+int WheelSlotData::GetWeight(int level) const
+{
+    return weight->at(std::min(level, GetTopLevel()));
+}
 
 const RecordFormatter<WheelSlotData> WheelSlotData::kFormatter = {
     {"give", &WheelSlotData::give},

@@ -9,6 +9,10 @@ namespace zelkor {
 /// One sector of the wheel. It gives an item, or as "extra" raises the level of other slots.
 struct WheelSlotData {
     bool IsItem() const { return give != "extra"; }
+    int GetTopLevel() const;
+    /// A level past the top, as one saved under an earlier document may be, counts as the top.
+    int GetCount(int level) const;
+    int GetWeight(int level) const;
 
     NullableText give;
     /// Both by the slot's level, from 0.
