@@ -21,6 +21,7 @@ Driver& StartInMenu(Driver& game, const StartOptions& options)
 
 Driver& ReturnFromWonLevel(Driver& game)
 {
+    UI::levelPanel.Close();
     UI::mainMenuPanel.Close();
     UI::adventureMenuPanel.Close();
     game.Frames(2);

@@ -9,6 +9,9 @@ namespace zelkor {
 class TutorialProgress : public ProfileModule<TutorialData> {
 public:
     std::string GetModuleName() const override { return "tutorial"; }
+
+    void NextStep();
+    void SetStep(int step);
 };
 
 } // namespace zelkor

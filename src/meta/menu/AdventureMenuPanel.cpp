@@ -297,7 +297,8 @@ void AdventureMenuPanel::SkipAnimation()
 
 void AdventureMenuPanel::GoHome()
 {
-    // TODO: if (TutorialManager::isTutorial) TutorialManager::Abort();
+    if (TutorialManager::isTutorial)
+        TutorialManager::Abort();
     Application::snd().tapBtn.PlayEffect();
     Close();
     UI::mainMenuPanel.Show();

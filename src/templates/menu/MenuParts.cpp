@@ -4,6 +4,7 @@
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/profile/ProfileButton.h"
 #include "templates/puzzles/PuzzlePictures.h"
+#include "templates/wallet/WalletTemplate.h"
 
 namespace zelkor {
 
@@ -34,7 +35,7 @@ void BuildMenuTopBar(Node& root, MenuPanel& panel)
     panel.profileBtn =
         skin::Plate(root, skin::Teal, {124, 128}).Tappable<ProfileButton>().AtTopLeft(100, kDown).Named("profileBtn");
 
-    // TODO: the wallet, at AtTop(kDown) and up to 700 units wide.
+    Wallet(root).AtTop(kDown);
 
     panel.settingsBtn = skin::IconButton(root, "Gear").AtTopRight(100, kDown).Named("settingsBtn");
 }
