@@ -34,46 +34,43 @@ protected:
 
     static const TutorialData& Stored() { return *Profile::tutorial.data; }
 
-    /// Does the next thing that the screen invites. It is an error when for a long while it invites nothing.
-    void Act()
+    /// Does whatever the screens invite. A screen that for a long while invites nothing is an error.
+    void PlayUntil(const std::function<bool()>& isThere)
     {
-        const char* button = nullptr;
-        const auto findButton = [&] {
-            for (const char* name : {"getBtn", "okBtn", "nextBtn", "retryBtn", "adventureBtn", "closeBtn"}) {
-                if (game.CanTap(name))
-                    return name;
-            }
-            return static_cast<const char*>(nullptr);
-        };
-        game.WaitUntil([&] { return (button = findButton()) || CanMove(); });
+        for (int deeds = 0; deeds < 1000; ++deeds) {
+            game.WaitUntil([&] { return isThere() || FindButton() || CanMove(); });
+            if (isThere())
+                return;
 
-        if (button)
-            game.Tap(button).Wait(100ms);
-        else if (const auto hinted = LevelDriver::Level().field->onlyAcceptPosition)
-            play.Drop(1, hinted->col, hinted->row);
-        else
-            play.BestMove();
-        game.Wait(400ms);
+            if (const char* button = FindButton())
+                game.Tap(button);
+            else if (const auto hinted = play.Level().field->onlyAcceptPosition)
+                play.Drop(1, hinted->col, hinted->row);
+            else
+                play.BestMove();
+            game.Wait(300ms);
+        }
+        throw Error("The player gets no further than step {}", Stored().step);
+    }
+
+    const char* FindButton() const
+    {
+        for (const char* name : {"getBtn", "okBtn", "retryBtn", "adventureBtn", "cancelBtn", "closeBtn"}) {
+            if (game.CanTap(name))
+                return name;
+        }
+        return nullptr;
     }
 
     static bool CanMove()
     {
-        return LevelDriver::IsActive() && PanelManager::GetTopPanel() == &UI::levelPanel &&
-               !LevelDriver::Level().touchBlocker->IsActive() && LevelDriver::Level().blocks->container->IsActive() &&
-               LevelDriver::FindBestMove();
+        if (!LevelDriver::IsActive() || PanelManager::GetTopPanel() != &UI::levelPanel)
+            return false;
+        const LevelPanel& level = LevelDriver::Level();
+        if (level.mode == GameMode::Tutorial)
+            return level.field->onlyAcceptPosition && level.movesCount == 0;
+        return !level.touchBlocker->IsActive();
     }
-
-    void PlayUntil(const std::function<bool()>& isThere)
-    {
-        for (int deeds = 0; !isThere(); ++deeds) {
-            if (deeds == 1000)
-                throw Error("The player gets no further than step {}", Stored().step);
-            Act();
-            game.WaitUntil([&] { return isThere() || CanMove() || !LevelPanel::instance || !IsLevelOnTop(); });
-        }
-    }
-
-    static bool IsLevelOnTop() { return PanelManager::GetTopPanel() == &UI::levelPanel; }
 
     void PlayToStep(int step)
     {
@@ -103,12 +100,8 @@ TEST_F(TutorialTest, ANewcomerIsLedToACompletedPicture)
     EXPECT_TRUE(Stored().completed && !TutorialManager::isTutorial && UI::adventureMenuPanel.isShow);
     EXPECT_EQ(Profile::adventure.data->currentLevel, 4);
 
-    PlayUntil([] { return PuzzleManager::GetCompletedCount() == 1; });
-    game.WaitUntil([&] {
-        if (game.CanTap("nextBtn"))
-            game.Tap("nextBtn");
-        return UI::puzzleCompletedPanel.isShow;
-    });
+    PlayUntil([] { return UI::puzzleCompletedPanel.isShow; });
+    EXPECT_EQ(PuzzleManager::GetCompletedCount(), 1);
 }
 
 TEST_F(TutorialTest, TheGhostShowsTheOnlyPlaceThatAcceptsThePiece)
