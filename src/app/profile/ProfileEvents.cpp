@@ -7,6 +7,7 @@
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfileStats.h"
 #include "core/calendar/Calendar.h"
+#include "core/utils/TimeExtensions.h"
 #include "engine/time/Clock.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/starfall/StarfallManager.h"
@@ -24,7 +25,7 @@ void ProfileEvents::InitCalendar()
 
     const DateTime installTime = Profile::stats.data->installTime;
     Calendar::Init(Cfg::calendar->events.OrEmpty(), data->periods.OrEmpty(),
-                   {{"installTime", installTime}, {"installDay", installTime.Date()}});
+                   {{"installTime", installTime}, {"installDay", TimeExtensions::StartOfDay(installTime)}});
     for (const std::string& id : Cfg::calendar->forceStop.OrEmpty())
         Calendar::StopEvent(id);
 }

@@ -62,6 +62,14 @@ unsigned Divide(Uuid& number, unsigned divisor)
 
 } // namespace
 
+std::string FormatUuid(const Uuid& uuid)
+{
+    std::string text = fmt::format("{:02x}", fmt::join(uuid, ""));
+    for (const std::size_t position : {8, 13, 18, 23})
+        text.insert(position, 1, '-');
+    return text;
+}
+
 std::int64_t Uuid7::TimeNs()
 {
     const auto ticks = static_cast<std::uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).count());
@@ -86,10 +94,7 @@ Uuid Uuid7::Guid(std::optional<std::int64_t> asOfNs)
 
 std::string Uuid7::String(std::optional<std::int64_t> asOfNs)
 {
-    std::string text = fmt::format("{:02x}", fmt::join(Guid(asOfNs), ""));
-    for (const std::size_t position : {8, 13, 18, 23})
-        text.insert(position, 1, '-');
-    return text;
+    return FormatUuid(Guid(asOfNs));
 }
 
 std::string Uuid7::Id25(std::optional<std::int64_t> asOfNs)

@@ -2,13 +2,14 @@
 
 #include <charconv>
 
+#include "core/utils/TimeExtensions.h"
 #include "engine/time/Clock.h"
 
 namespace zelkor {
 
 void Server::SetServerTime(std::int64_t unixMilliseconds)
 {
-    diff = DateTime::FromUnixMilliseconds(unixMilliseconds) - Clock::UtcNow();
+    diff = TimeExtensions::MillisecondsToDateTime(unixMilliseconds) - Clock::UtcNow();
 }
 
 DateTime Server::GetTime() const

@@ -19,6 +19,16 @@ inline std::int64_t ToUnixMilliseconds(DateTime date)
     return Clock::ToUtc(date).UnixMilliseconds();
 }
 
+inline DateTime MillisecondsToDateTime(std::int64_t milliseconds)
+{
+    return DateTime::FromUnixMilliseconds(milliseconds);
+}
+
+inline DateTime SecondsToDateTime(std::int64_t seconds)
+{
+    return DateTime::FromUnixSeconds(seconds);
+}
+
 inline DateTime Truncate(DateTime date, TimeSpan resolution)
 {
     if (resolution == 0s)
@@ -31,9 +41,14 @@ inline DateTime TruncateMilliseconds(DateTime date)
     return Truncate(date, 1s);
 }
 
+inline DateTime StartOfDay(DateTime date)
+{
+    return date.Date();
+}
+
 inline DateTime FirstDayOfMonth(DateTime date)
 {
-    return date.Date() - std::chrono::days(date.Civil().day - 1);
+    return StartOfDay(date) - std::chrono::days(date.Civil().day - 1);
 }
 
 } // namespace zelkor::TimeExtensions

@@ -1,10 +1,7 @@
 #include "scheme/profile/ProfileSettingsData.h"
 
-#include <array>
-
-#include <fmt/format.h>
-
 #include "core/json/RecordFormatter.h"
+#include "core/math/Uuid7.h"
 #include "engine/platform/Device.h"
 
 namespace zelkor {
@@ -29,16 +26,12 @@ const RecordFormatter<ProfileSettingsData> ProfileSettingsData::kFormatter = {
 
 std::string ProfileSettingsData::NewPlayerId()
 {
-    std::array<std::uint8_t, 16> bytes{};
+    Uuid bytes{};
     Device::Get().FillRandom(bytes);
     // The version and variant bits that mark a random UUID.
     bytes[6] = (bytes[6] & 0x0F) | 0x40;
     bytes[8] = (bytes[8] & 0x3F) | 0x80;
-
-    std::string id = fmt::format("{:02x}", fmt::join(bytes, ""));
-    for (const std::size_t hyphen : {8, 13, 18, 23})
-        id.insert(hyphen, 1, '-');
-    return id;
+    return FormatUuid(bytes);
 }
 
 } // namespace zelkor

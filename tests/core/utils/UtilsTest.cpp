@@ -69,6 +69,7 @@ TEST_F(UtilsTest, UnixTimesAreUniversalAndCutTowardZero)
     EXPECT_EQ(ToUnixTimestamp(Epoch + 1900ms), 1);
     EXPECT_EQ(ToUnixTimestamp(Epoch - 500ms), 0);
     EXPECT_EQ(ToUnixMilliseconds(DateTime::FromCivil({1970, 1, 1, 2, 0, 3}, DateTime::Kind::Unspecified)), 3000);
+    EXPECT_EQ(SecondsToDateTime(90), Epoch + 90s);
     EXPECT_EQ(TruncateMilliseconds(Epoch + 1900ms), Epoch + 1s);
     EXPECT_EQ(FirstDayOfMonth(Epoch + 500h), Epoch);
 }
