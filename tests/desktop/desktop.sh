@@ -51,6 +51,21 @@ says() { eventually grep -qxF "$1" game.log; }
 
 is_white() { [[ $(xwd -silent -id "$window" | tail -c 4 | od -An -N3 -tx1) == " ff ff ff" ]]; }
 
+# is_green X Y, in a window of 360 by 640.
+is_green() {
+    local blue green red
+    read -r blue green red < <(xwd -silent -id "$window" | tail -c $((((640 - $2) * 360 - $1) * 4)) | od -An -N3 -tu1)
+    ((green > 150 && green > red + 50 && green > blue + 50))
+}
+
+# Drags the tray's piece into the gap of the tutorial's first board. True once the second, green one has come.
+pass_first_lesson() {
+    is_green 160 140 && return
+    xdotool mousemove --window "$window" 180 500 mousedown 1 sleep 0.1 \
+        mousemove --window "$window" 180 421 sleep 0.1 mouseup 1
+    return 1
+}
+
 # is_refused WORDS COMMAND...
 is_refused() {
     local words=$1 status=0
@@ -60,16 +75,15 @@ is_refused() {
     grep -q "$words" refused.log || fail "$*: nothing about '$words'"
 }
 
-AnInstalledGameTakesClicksAndEndsOnSigterm() {
+AnInstalledGameKeepsTheTutorialsProgressOnSigterm() {
     cmake --install "$build" --prefix "$work/any prefix" >install.log
     start_display
     SDL_AUDIODRIVER=absent start "$work/any prefix/bin/zelkor" --size 360x640
     [[ $(xdotool getwindowgeometry "$window") == *360x640* ]] || fail "the window has another size"
-    # TODO: place the tutorial's first block and find it in prefs.json, once the game starts into the tutorial.
-    xdotool mousemove --window "$window" 180 320 click 1 sleep 0.5
+    eventually pass_first_lesson
     end_with TERM
     [[ $(<game.log) == "warning: There is no audio device"*silent ]] || fail "more or less than the one warning"
-    [[ -d data/zelkor ]] || fail "no data folder in XDG_DATA_HOME"
+    grep -qE 'step\\": ?3' data/zelkor/prefs.json || fail "the tutorial's progress is not in XDG_DATA_HOME"
 }
 
 # Nothing outside tells when the menu is up or the curtain over, so a slow machine gets further tries with more patience.
