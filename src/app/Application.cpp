@@ -6,6 +6,7 @@
 #include "app/startup/PreloaderPanel.h"
 #include "core/logs/Logs.h"
 #include "core/net/InternetChecker.h"
+#include "core/net/Secrets.h"
 #include "core/net/Server.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
@@ -84,7 +85,7 @@ SoundCfg& Application::snd()
 void Application::OpenURL(const std::string& url)
 {
     if (Logs::isActive)
-        Log::Message("OpenUrl {}", url);
+        Log::Message("OpenUrl {}", HideSecrets(url));
     AdsController::NotShowAfterPause();
     Device::Get().OpenUrl(url);
 }

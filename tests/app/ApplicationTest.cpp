@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/logs/Logs.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,14 @@ TEST_F(ApplicationTest, AMailsSubjectAndBodyAreEscaped)
     Application::MailTo("help+me@example.com", "a b+c", "é&x=1\n(ok)*~\\");
     EXPECT_THAT(host.device.openedUrls,
                 testing::ElementsAre("mailto:help+me@example.com?subject=a%20b%2bc&body=%c3%a9%26x%3d1%0a(ok)*~%5c"));
+}
+
+TEST_F(ApplicationTest, ALinkIsOpenedWholeAndLoggedWithoutItsKeys)
+{
+    Logs::SetActive(true);
+    Application::OpenURL("https://example.com/odds?token=abc&lang=en");
+    EXPECT_THAT(host.device.openedUrls, testing::ElementsAre("https://example.com/odds?token=abc&lang=en"));
+    EXPECT_TRUE(host.HasLogged("OpenUrl https://example.com/odds?token=***&lang=en"));
 }
 
 } // namespace

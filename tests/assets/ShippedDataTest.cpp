@@ -5,6 +5,7 @@
 #include "app/config/DocumentChecks.h"
 #include "core/calendar/Calendar.h"
 #include "scheme/config/AchievementsData.h"
+#include "scheme/config/AdMediationSettingsData.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/AvatarsData.h"
 #include "scheme/config/BankConfigData.h"
@@ -16,18 +17,42 @@
 #include "scheme/config/PiggyData.h"
 #include "scheme/config/PuzzlesData.h"
 #include "scheme/config/StarfallData.h"
+#include "scheme/config/StatsSchemeData.h"
 #include "scheme/config/WheelData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "scheme/level/LevelPackData.h"
 #include "scheme/level/LevelReplacementData.h"
+#include "services/ads/AdMediation.h"
+#include "services/stats/IStatReceiver.h"
+#include "services/stats/records/AdRecords.h"
+#include "services/stats/records/LevelRecords.h"
+#include "services/stats/records/SessionRecords.h"
+#include "services/stats/records/TestRecords.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
+#include "ui/UI.h"
 
 namespace zelkor {
 namespace {
 
 using testing::AnyOf;
 using testing::Contains;
+
+/// A record's fields as the statistics scheme would describe them: "level_name string".
+class FieldList final : public IStatReceiver {
+public:
+    void Add(std::string_view name, bool) override { Note(name, "bool"); }
+    void Add(std::string_view name, int) override { Note(name, "int"); }
+    void Add(std::string_view name, std::int64_t) override { Note(name, "string"); }
+    void Add(std::string_view name, float) override { Note(name, "string"); }
+    void Add(std::string_view name, double) override { Note(name, "string"); }
+    void Add(std::string_view name, DateTime) override { Note(name, "timestamp"); }
+    void Add(std::string_view name, const std::string&) override { Note(name, "string"); }
+
+    void Note(std::string_view name, std::string_view type) { fields.push_back(fmt::format("{} {}", name, type)); }
+
+    std::vector<std::string> fields;
+};
 
 class ShippedDataTest : public GameTest {
 protected:
@@ -147,6 +172,49 @@ TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
     CheckLevel(*Cfg::classicLevel);
     // TODO: require all of levelsCount, once the packs hold that many.
     CheckPack(*JsonUtils::LoadResource<LevelPackData>("Levels/adventure_0"), 1);
+}
+
+TEST_F(ShippedDataTest, TheStatisticsSchemeDescribesExactlyTheRecordsThatAreSent)
+{
+    const StatsSchemeData scheme = *JsonUtils::LoadResource<StatsSchemeData>("Configs/statScheme");
+    const auto expectDescribed = [&](const ZelkorStatEvent& record) {
+        SCOPED_TRACE(record.GetName());
+        const StatsSchemeEvent* event = scheme.events->Find(record.GetName());
+        ASSERT_TRUE(event);
+        FieldList described;
+        for (const auto& fields : {scheme.defaultFields, event->fields}) {
+            for (const auto& [name, field] : *fields)
+                described.Note(name, *field.type);
+        }
+        FieldList sent;
+        record.Fill(sent);
+        EXPECT_EQ(described.fields, sent.fields);
+    };
+    const auto expectOnly = [&](const auto&... records) {
+        (expectDescribed(records), ...);
+        EXPECT_EQ(scheme.events->size(), sizeof...(records));
+    };
+    expectOnly(LevelOpenStatEvent(), LevelExitStatEvent(), ReviveWindowShowStatEvent(), ReviveUseStatEvent(),
+               VisitStatEvent(), IdSessionIncreaseStatEvent(), ApplicationPauseStatEvent(true), AbTestStartStatEvent(),
+               AbTestGoingStatEvent(), AdRevenueStatEvent());
+}
+
+TEST_F(ShippedDataTest, EachAdPlacementThatTheGameAsksForHasAUnitOfItsOwn)
+{
+    const auto settings = *JsonUtils::LoadResource<AdMediationSettingsData>(AdMediation::kSettingsPath);
+    std::map<std::string, PlacementType> types;
+    std::set<std::string> units;
+    for (const AdPlacementData& placement : *settings.placements) {
+        types[*placement.name] = placement.type;
+        EXPECT_TRUE(units.insert(placement.TryGetAdUnitId().value()).second) << *placement.name;
+        if (placement.name == UI::BottomBanner) {
+            EXPECT_EQ(placement.position, PlacementPosition::BottomCenter);
+        }
+    }
+    EXPECT_EQ(types, (decltype(types){{UI::BottomBanner, PlacementType::Banner},
+                                      {UI::Interstitial, PlacementType::Interstitial},
+                                      {UI::Rewarded, PlacementType::Rewarded}}));
+    EXPECT_TRUE(settings.sdkKey.IsNullOrEmpty()) << "No key is committed";
 }
 
 } // namespace

@@ -114,5 +114,19 @@ TEST_F(Revive, TheOfferRunsOutAndTheLevelCanBeTriedAgain)
     EXPECT_EQ(LevelDriver::Rows().at(0), "r r r r ");
 }
 
+TEST_F(Revive, TheOfferWaitsUnderTheAdThatFollowsAPause)
+{
+    GetStuck({.level = 30});
+    host.ads.outcome = FakeAdNetwork::Outcome::StaysOpen;
+    game.Pause().Resume().Wait(200ms).Pause().Wait(1h).Resume().Wait(30s);
+    EXPECT_EQ(host.ads.Placements(), Texts{"pause"});
+
+    host.ads.End(FakeAdNetwork::Outcome::Watched);
+    game.Wait(8s);
+    EXPECT_TRUE(UI::reviveTestPanel.isShow);
+    game.Wait(2s);
+    EXPECT_FALSE(UI::reviveTestPanel.isShow);
+}
+
 } // namespace
 } // namespace zelkor

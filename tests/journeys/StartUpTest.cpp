@@ -205,5 +205,13 @@ TEST_F(StartUpTest, AStepThatFailsSaysWhyAndLeavesTheSavesAlone)
     EXPECT_EQ(host.FlushedString("adventure"), saved);
 }
 
+TEST_F(StartUpTest, TheFirstLanguageIsChosenOnceTheCountryIsKnown)
+{
+    host.device.facts.language = "pt";
+    host.web.Answer("geo/country", R"({"status":200,"data":{"country":"BR"}})");
+    game.Start();
+    EXPECT_EQ(Profile::settings.data->language, "br");
+}
+
 } // namespace
 } // namespace zelkor

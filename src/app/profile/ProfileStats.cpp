@@ -21,8 +21,7 @@ void ProfileStats::Init()
 
 void ProfileStats::IncreaseSession(bool add)
 {
-    // A long pause can end while the preloader is still up.
-    if (add && data) {
+    if (add) {
         ++data->sessionId;
         SetDirty();
     }

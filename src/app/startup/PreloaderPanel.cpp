@@ -1,5 +1,7 @@
 #include "app/startup/PreloaderPanel.h"
 
+#include <algorithm>
+
 #include "app/Cfg.h"
 #include "app/Flags.h"
 #include "app/abtests/RunTests.h"
@@ -32,6 +34,14 @@ constexpr int kWholeBar = 100;
 constexpr int kAdsPercent = 25;
 constexpr int kGatheringPercent = 88;
 
+/// Stores no choice: a new player's language can depend on the country, which is not known yet.
+std::string LanguageSoFar()
+{
+    const std::string& stored = Profile::settings.data->language.OrEmpty();
+    return std::ranges::count(ProfileSettings::availableLangs, stored) > 0 ? stored
+                                                                           : Profile::settings.SelectDefaultLanguage();
+}
+
 } // namespace
 
 void PreloaderPanel::ShowFailure(const std::exception& error)
@@ -50,7 +60,7 @@ void PreloaderPanel::OnShow(const PanelData& data)
 
     // Ahead of its own step, so that this screen speaks the language and its glyphs are made during the wait.
     Guarded([] {
-        Lang::LoadLanguage(Profile::settings.GetLanguage());
+        Lang::LoadLanguage(LanguageSoFar());
         SwapFonts::WhenLanguageChanged();
     });
     progress->SetProgress(0, kWholeBar, false);

@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopDevice.h"
 
+#include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 
 namespace zelkor {
@@ -15,7 +16,7 @@ void DesktopDevice::OpenUrl(const std::string& url)
 {
     const auto target = machine::LinkTarget(url);
     if (!target)
-        Log::Warning("\"{}\" is not a link that the game opens", url);
+        Log::Warning("\"{}\" is not a link that the game opens", HideSecrets(url));
     else if (SDL_OpenURL(target->c_str()) != 0)
         Log::Warning("Cannot open a link: {}", SDL_GetError());
 }

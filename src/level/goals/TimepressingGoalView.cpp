@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "level/LevelPanel.h"
 #include "level/goals/LevelGoals.h"
+#include "services/ads/AdCover.h"
 
 namespace zelkor {
 
@@ -56,6 +57,8 @@ void TimepressingGoalView::WhenSecond()
         StopClock();
         return;
     }
+    if (AdCover::IsUp())
+        return;
 
     ++current;
     UpdateView(true);

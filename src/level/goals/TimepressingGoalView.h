@@ -5,7 +5,8 @@
 namespace zelkor {
 
 /// A time limit: `current` is the seconds gone, and the goal holds while some are left. The clock starts when the
-/// counter lands on the level screen, and stands while the game is paused or the board is stuck.
+/// counter lands on the level screen, and stands while the game is paused or under an advertisement, or the board is
+/// stuck.
 class TimepressingGoalView : public CounterGoalView {
 public:
     void SetData(const GoalData& goalData, float levelGoalMultiplier, bool isResult) override;

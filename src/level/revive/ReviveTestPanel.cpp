@@ -16,6 +16,7 @@
 #include "meta/bank/BundleTiles.h"
 #include "meta/bank/PackManager.h"
 #include "scheme/config/MainConfigData.h"
+#include "services/ads/AdCover.h"
 #include "services/ads/AdsController.h"
 #include "services/stats/ZelkorStats.h"
 #include "services/stats/records/LevelRecords.h"
@@ -68,20 +69,33 @@ void ReviveTestPanel::Show()
 
 void ReviveTestPanel::PauseCountdown()
 {
+    isCounting = false;
     timeTween.Kill();
 }
 
 void ReviveTestPanel::ResumeCountdown()
 {
-    PauseCountdown();
+    timeTween.Kill();
+    isCounting = true;
+    // Coming back to the game can bring an interstitial, and the offer must not run out beneath it.
+    if (AdCover::IsUp())
+        return;
+
     const float total = Cfg::main->reviveTime;
     timeTween = Tween::Value(this, currentTime, total, total - currentTime, [this](float time) { UpdateTime(time); });
     timeTween.SetEase(Ease::Linear).OnComplete(this, &ReviveTestPanel::TryEndGame);
     UpdateTime(currentTime);
 }
 
+void ReviveTestPanel::WhenAdCoverChanged()
+{
+    if (isCounting)
+        ResumeCountdown();
+}
+
 void ReviveTestPanel::OnCreate()
 {
+    AdCover::onChanged.Add(this, &ReviveTestPanel::WhenAdCoverChanged);
     adsBtn->onTap.Add(this, &ReviveTestPanel::TryRevive);
     reviveBtn->onTap.Add(this, &ReviveTestPanel::TrySpendLife);
     cancelBtn->onTap.Add(this, &ReviveTestPanel::TryEndGame);

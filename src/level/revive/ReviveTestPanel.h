@@ -51,6 +51,7 @@ private:
     void UpdateView();
     void ShowOffers();
     void UpdateTime(float elapsed);
+    void WhenAdCoverChanged();
 
     void TryRevive();
     void ReviveByAd();
@@ -64,6 +65,8 @@ private:
     /// The seconds left, as last shown.
     int currentCountDown = -1;
     Tween timeTween;
+    /// Also while the count only waits for an advertisement to end.
+    bool isCounting = false;
     /// The seconds that have passed.
     float currentTime = 0;
     bool showOffers = false;

@@ -35,6 +35,7 @@ void AdsPauseBehaviour::OnPause(bool paused)
         return;
     }
 
+    // A long pause can end before the preloader has loaded the profile.
     if (Profile::stats.data && GetPauseSeconds() > kLongestPauseOfSession)
         Profile::stats.IncreaseSession(true);
     if (Application::instance)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "scheme/config/AdMediationSettingsData.h"
+#include "services/ads/AdCover.h"
 #include "services/ads/AdMediation.h"
 
 namespace zelkor {
@@ -58,6 +59,7 @@ void InterstitialAdController::WhenRevenuePaid(const AdInfo& ad)
 void InterstitialAdController::WhenDisplayed(const AdInfo& ad)
 {
     Log::Message("Interstitial shown");
+    AdCover::SetShown(format, true);
     SendShown(ad);
     onShown.Fire();
 }
@@ -76,6 +78,7 @@ void InterstitialAdController::WhenHidden(const AdInfo& ad)
 
 void InterstitialAdController::End(const AdInfo& ad)
 {
+    AdCover::SetShown(format, false);
     Load(ad.adUnitId);
     onEnd.Fire();
     Clear();

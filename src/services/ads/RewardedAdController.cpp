@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "scheme/config/AdMediationSettingsData.h"
+#include "services/ads/AdCover.h"
 #include "services/ads/AdMediation.h"
 
 namespace zelkor {
@@ -65,6 +66,7 @@ void RewardedAdController::WhenRevenuePaid(const AdInfo& ad)
 void RewardedAdController::WhenDisplayed(const AdInfo& ad)
 {
     Log::Message("Rewarded ad displayed");
+    AdCover::SetShown(format, true);
     SendShown(ad);
     onShown.Fire();
 }
@@ -90,6 +92,7 @@ void RewardedAdController::WhenHidden(const AdInfo& ad)
 
 void RewardedAdController::Cancel(const AdInfo& ad)
 {
+    AdCover::SetShown(format, false);
     Load(ad.adUnitId);
     onComplete.RemoveAll();
     onCanceled.Fire();

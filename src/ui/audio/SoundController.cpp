@@ -32,6 +32,12 @@ void SoundController::SetEffectsMuted(bool value)
     instance->effects.SetMuted(value);
 }
 
+void SoundController::SetMusicHushed(bool value)
+{
+    instance->isMusicHushed = value;
+    instance->UpdateMusicVolume();
+}
+
 void SoundController::SwitchMusic(const SingleAudioClip& track, bool restart)
 {
     const SingleAudioClip* const previous = std::exchange(currentMusic, &track);
@@ -88,7 +94,7 @@ void SoundController::SetMusicPercent(float value)
 
 void SoundController::UpdateMusicVolume()
 {
-    const float quiet = 1 - musicVolume * musicPercent;
+    const float quiet = isMusicHushed ? 1 : 1 - musicVolume * musicPercent;
     musicGroup.SetVolume(Lerp(AudioMixerGroup::kSilentDecibels, 0.0f, Clamp01(1 - quiet * quiet)));
 }
 

@@ -22,6 +22,8 @@ public:
 
     static void SetMusicMuted(bool value);
     static void SetEffectsMuted(bool value);
+    /// Silences the music for a while, and leaves the player's own switch as it is.
+    static void SetMusicHushed(bool value);
 
     static inline Handle<SoundController> instance;
 
@@ -50,6 +52,7 @@ private:
     const SingleAudioClip* currentMusic = nullptr;
     /// How far the music is faded in, from 0 to 1.
     float musicPercent = 1;
+    bool isMusicHushed = false;
     std::shared_ptr<Tweeny> musicTween;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/images/ImageLoader.h"
 
+#include "core/net/Secrets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"
@@ -38,7 +39,7 @@ void ImageLoader::Load(std::string file, std::string remote, std::string cache, 
     } else if (const auto copy = redownload ? nullptr : ReadDiskCopy()) {
         Deliver(copy);
     } else {
-        Log::Message("download {}", RemoteUrl());
+        Log::Message("download {}", HideSecrets(RemoteUrl()));
         Web::Get().Send(WebRequest::Get(RemoteUrl()), {this, &ImageLoader::WhenDownloaded});
     }
 }

@@ -2,12 +2,14 @@
 
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
+#include "level/LevelPanel.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AppRating.h"
 #include "services/ads/house/HouseAds.h"
 #include "services/stats/events/AdEvents.h"
 #include "services/stats/records/AdRecords.h"
 #include "support/GameTest.h"
+#include "support/LevelDriver.h"
 #include "ui/UI.h"
 
 namespace zelkor {
@@ -84,6 +86,25 @@ TEST_F(Mediation, HouseAdsPayOnlyWhenWatchedToTheEnd)
     AdMediation::SetDisabled(true);
     AdMediation::banner.Show(UI::BottomBanner);
     EXPECT_FALSE(game.Sees("HouseBanner"));
+}
+
+TEST_F(Mediation, ALevelsClockAndTheMusicWaitUnderAHouseAd)
+{
+    HouseAds houseAds;
+    game.StartWith({.level = 12});
+    LevelDriver(game).Adventure(
+        MakeLevel(std::vector<std::string>(4, "    "), {"s1"}, {{"gem_red", 0, 9}, {"timepressing", 0, 20}}));
+    game.Wait(3s);
+    ASSERT_TRUE(host.audio.Music());
+
+    ASSERT_TRUE(AdMediation::interstitial.Show(UI::Interstitial, {}, "test"));
+    game.Wait(30s);
+    EXPECT_EQ(LevelPanel::instance->state, GameState::Active);
+    EXPECT_EQ(host.audio.Music()->gain, 0);
+
+    game.Tap("continueBtn");
+    EXPECT_GT(host.audio.Music()->gain, 0);
+    game.WaitUntil([] { return LevelPanel::instance->state == GameState::TimeElapsed; }, 20s);
 }
 
 TEST_F(Mediation, TheReviewOutlivesItsWindowAndOpensTheStoreAtMostOnce)
