@@ -170,8 +170,10 @@ TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
         EXPECT_TRUE(shapes.contains(*shape.rotate)) << name;
 
     CheckLevel(*Cfg::classicLevel);
-    // TODO: require all of levelsCount, once the packs hold that many.
-    CheckPack(*JsonUtils::LoadResource<LevelPackData>("Levels/adventure_0"), 1);
+    for (int first = 0; first < Cfg::main->levelsCount; first += 100) {
+        const auto pack = JsonUtils::LoadResource<LevelPackData>(fmt::format("Levels/adventure_{}", first / 100));
+        CheckPack(*pack, std::min(100, Cfg::main->levelsCount - first));
+    }
 }
 
 TEST_F(ShippedDataTest, TheStatisticsSchemeDescribesExactlyTheRecordsThatAreSent)
