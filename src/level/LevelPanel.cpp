@@ -298,6 +298,8 @@ void LevelPanel::TimeElapsed()
     state = GameState::TimeElapsed;
     blocks->StopUserActions();
     field->Clear();
+    if (AIController::aiPlay)
+        return AIController::NoMoves();
     DelayedCall::Once(this, &LevelPanel::TryEndGame, kTimeOutDelay);
 }
 

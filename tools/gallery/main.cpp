@@ -1,11 +1,6 @@
 // zelkor-gallery writes a picture of every page under pages/, and says what is wrong with any of them.
 
-#include <cstring>
-#include <thread>
-
 #include <CLI/CLI.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
@@ -13,6 +8,7 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/Inspection.h"
 #include "support/TestHost.h"
+#include "support/Workers.h"
 #include "ui/lang/Lang.h"
 
 namespace zelkor {
@@ -50,44 +46,6 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
         fmt::print(stderr, "{}: {}\n", name, fault);
     return faults.empty();
 }
-
-/// The game's services are static, so each page is made by a process of its own, as many at once as there are cores.
-class Workers {
-public:
-    void Start(const std::string& name, const std::function<bool()>& work)
-    {
-        if (names.size() >= std::max(1u, std::thread::hardware_concurrency()))
-            AwaitOne();
-        const pid_t child = fork();
-        if (child < 0)
-            throw Error("No process for {}: {}", name, std::strerror(errno));
-        if (child == 0)
-            _exit(work() ? 0 : 1);
-        names[child] = name;
-    }
-
-    /// Returns how many failed.
-    int AwaitAll()
-    {
-        while (!names.empty())
-            AwaitOne();
-        return failures;
-    }
-
-private:
-    void AwaitOne()
-    {
-        int status = 0;
-        const pid_t child = wait(&status);
-        if (WIFSIGNALED(status))
-            fmt::print(stderr, "{}: {}\n", names.at(child), strsignal(WTERMSIG(status)));
-        failures += status != 0;
-        names.erase(child);
-    }
-
-    std::map<pid_t, std::string> names;
-    int failures = 0;
-};
 
 bool MakeGallery(const Options& options)
 {

@@ -2,6 +2,7 @@
 
 #include "core/time/Ticker.h"
 #include "engine/scene/Node.h"
+#include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/goals/LevelGoals.h"
 #include "services/ads/AdCover.h"
@@ -21,6 +22,9 @@ void TimepressingGoalView::SetData(const GoalData& goalData, float levelGoalMult
     if (isResult && LevelPanel::instance->state == GameState::TimeElapsed)
         shown.current = shown.required;
     CounterGoalView::SetData(shown, levelGoalMultiplier, isResult);
+    // No twin flies in to start the clock.
+    if (LevelController::skipAnimations)
+        StartClock();
 }
 
 void TimepressingGoalView::Show()

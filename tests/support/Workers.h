@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+
+namespace zelkor {
+
+/// The game's services are static, so each piece of work gets a process of its own, as many at once as there are cores.
+class Workers {
+public:
+    void Start(const std::string& name, const std::function<bool()>& work)
+    {
+        if (names.size() >= std::max(1u, std::thread::hardware_concurrency()))
+            AwaitOne();
+        const pid_t child = fork();
+        if (child < 0)
+            throw Error("No process for {}: {}", name, std::strerror(errno));
+        if (child == 0)
+            _exit(work() ? 0 : 1);
+        names[child] = name;
+    }
+
+    /// Returns how many failed.
+    int AwaitAll()
+    {
+        while (!names.empty())
+            AwaitOne();
+        return failures;
+    }
+
+private:
+    void AwaitOne()
+    {
+        int status = 0;
+        const pid_t child = wait(&status);
+        if (WIFSIGNALED(status))
+            fmt::print(stderr, "{}: {}\n", names.at(child), strsignal(WTERMSIG(status)));
+        failures += status != 0;
+        names.erase(child);
+    }
+
+    std::map<pid_t, std::string> names;
+    int failures = 0;
+};
+
+} // namespace zelkor
