@@ -10,6 +10,10 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports both inside the standard library's own strings and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    if(ZELKOR_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        # Its optimiser sees overflows in assigning a literal, and misses that a signal unlinks each fire again.
+        add_compile_options(-Wno-stringop-overflow -Wno-dangling-pointer)
+    endif()
 endif()
 
 if(ZELKOR_SANITIZE)

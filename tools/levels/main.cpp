@@ -27,8 +27,8 @@ constexpr float kSecondsAMove = 4 * 1.35f;
 constexpr int kSecondsStep = 15;
 
 /// Tried in this order. A level that leaves the choice to the game also gets its help after failures.
-const std::vector<std::string> kKinderEmitters = {"easy2", "easy3", "perimeter"};
-const std::vector<std::string> kHarsherEmitters = {"standard2", "hard"};
+const std::vector<std::string> kKinderEmitters = {"standard", "easy2", "easy3", "perimeter"};
+const std::vector<std::string> kHarsherEmitters = {"hard"};
 
 struct Trial {
     Draft draft;
