@@ -4,8 +4,6 @@
 #include "app/profile/Profile.h"
 #include "meta/menu/AdventureMenuPanel.h"
 #include "meta/puzzles/PuzzleManager.h"
-#include "templates/puzzles/PuzzlesTab.h"
-#include "templates/skin/Skin.h"
 #include "ui/UI.h"
 #include "ui/panels/PanelManager.h"
 
@@ -33,13 +31,7 @@ Driver& ReturnFromWonLevel(Driver& game)
 
 Driver& OpenPuzzlesTab(Driver& game)
 {
-    // TODO: tap profileBtn and puzzlesBtn instead, once the profile window mounts the tab.
-    PuzzlesTabBehaviour* tab = nullptr;
-    UI::mainMenuPanel.behaviour->GetNode().AddChild("window", [&](Node& root) {
-        tab = BuildPuzzlesTab(skin::Window(root, {}, {940, 1560}).body).Stretch({20, 100, 20, 40});
-    });
-    tab->Open();
-    return game.Wait(1s);
+    return game.Tap("profileBtn").Wait(1s).Tap("puzzlesBtn").Wait(1s);
 }
 
 } // namespace zelkor

@@ -38,7 +38,9 @@ struct DialogsTest : GameTest {
             wallet.bucksBtn = &root.AddChild("bucksBtn").SetSize({200, 110}).Add<TapHandler>();
             wallet.bucksIcon = &root.AddChild().Add<Image>();
         });
-        stage.AddChild("profileBtn", [](Node& root) { root.SetPosition({-400, 800}).Add<ProfileButton>(); });
+        stage.AddChild("profileBtn", [](Node& root) {
+            root.SetPosition({-400, 800}).Add<ProfileButton>().notificationMark = &root.AddChild();
+        });
         game.Frame();
     }
 

@@ -18,6 +18,7 @@
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
+#include "meta/menu/RateUsPanel.h"
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/PuzzleLoadedImage.h"
 #include "meta/puzzles/PuzzleManager.h"
@@ -211,7 +212,7 @@ void AdventureMenuPanel::UpdateView()
 {
     if (!isRateUsShown && Profile::adventure.data->totalCompletedLevels() == Cfg::main->rateUsLevel) {
         isRateUsShown = true;
-        // TODO: RateUsPanel::Show();
+        RateUsPanel::Show();
     }
 
     const bool hasLevel = Profile::adventure.HasNextLevel();

@@ -3,6 +3,7 @@
 #include "meta/menu/MenuPanel.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/profile/ProfileButton.h"
+#include "templates/profile/ProfileTemplates.h"
 #include "templates/puzzles/PuzzlePictures.h"
 #include "templates/wallet/WalletTemplate.h"
 
@@ -31,9 +32,7 @@ void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
 void BuildMenuTopBar(Node& root, MenuPanel& panel)
 {
     constexpr float kDown = 100;
-    // TODO: the profile button's own look, at this place and 124 units wide.
-    panel.profileBtn =
-        skin::Plate(root, skin::Teal, {124, 128}).Tappable<ProfileButton>().AtTopLeft(100, kDown).Named("profileBtn");
+    panel.profileBtn = ProfileMenuButton(root).AtTopLeft(100, kDown);
 
     Wallet(root).AtTop(kDown);
 

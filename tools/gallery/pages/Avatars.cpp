@@ -9,9 +9,8 @@
 #include "meta/avatars/AvatarsUnlockPanel.h"
 #include "meta/avatars/album/AvatarsTabBehaviour.h"
 #include "support/TestHost.h"
-#include "templates/avatars/AvatarTemplates.h"
-#include "templates/skin/Skin.h"
 #include "ui/UI.h"
+#include "ui/components/TapHandler.h"
 
 namespace zelkor {
 namespace {
@@ -64,12 +63,7 @@ Driver& Album(Driver& game)
     for (const std::string& avatar : ProfileAvatars::AvatarsOf("court"))
         Profile::avatars.AddPart("court", avatar, 3, true, false);
 
-    AvatarsTabBehaviour* tab = nullptr;
-    game.Get("MainMenuPanel").Parent()->AddChild("Album", [&](Node& root) {
-        tab = BuildAvatarsTab(skin::Window(root, {}, {960, 1560}).WithoutTitle().body).Stretch({0, 70, 0, 40});
-    });
-    tab->Open();
-    return game.Wait(1s);
+    return game.Tap("profileBtn").Wait(1s).Tap("ProfilePanel/avatarsBtn").Wait(1s);
 }
 
 void UnfoldedAlbum(Driver& game)
@@ -101,8 +95,8 @@ const GalleryPage pages[] = {
          Offline(game);
          game.Tap("avatarsBtn").Wait(1s);
      }},
-    {"AvatarsTab", [](Driver& game) { Album(game); }},
-    {"AvatarsTab-unfolded", UnfoldedAlbum},
+    {"ProfilePanel-avatars", [](Driver& game) { Album(game); }},
+    {"ProfilePanel-avatarsUnfolded", UnfoldedAlbum},
 };
 
 } // namespace
