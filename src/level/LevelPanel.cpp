@@ -109,6 +109,8 @@ void LevelPanel::PlayOpening()
     } else if (mode == GameMode::Adventure) {
         touchBlocker->SetActive(true);
         UI::adventureGoalsPanel.Show();
+        // When no counter flies, none lands to end the wait.
+        CheckCloseStartOverlay();
     }
 }
 
@@ -126,9 +128,12 @@ void LevelPanel::OnClose()
     field->Clear();
     blocks->Clear();
     goals->Clear();
-    UI::adventureGoalsPanel.Close();
     if (instance == this)
         instance = {};
+    UI::adventureGoalsPanel.Close();
+    // A level can end under these two, which would be left buried beneath the result and the screens after it.
+    UI::boosterOpenedPanel.Close();
+    UI::settingsPanel.Close();
 }
 
 void LevelPanel::OnPause(bool paused)
@@ -207,6 +212,9 @@ void LevelPanel::BlockPlaced()
     UpdateState();
     LevelStats::SendMove(*this, timeForMove);
     onBlockPlaced.Fire();
+    // With animations skipped, a key is counted while it still lies on its square, so its own check came too soon.
+    if (state == GameState::Win)
+        goals->CheckLevelCompleteLater();
 }
 
 float LevelPanel::CountMoveTime()

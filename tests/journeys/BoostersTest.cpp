@@ -1,5 +1,7 @@
 #include "app/profile/AchievementsProgress.h"
+#include "engine/scene/AlphaGroup.h"
 #include "journeys/LevelJourney.h"
+#include "level/boosters/LevelBoosters.h"
 #include "level/tray/LevelBlocks.h"
 
 namespace zelkor {
@@ -59,12 +61,27 @@ TEST_F(Boosters, NewOnesArePresentedInTurnAndOnlyOnce)
     EXPECT_EQ(Text("extraBlock/countLabel"), "3");
 }
 
+TEST_F(Boosters, BubblesPresentTheNewOnesInTurnInPlaceOfTheirWindows)
+{
+    game.StartWith({.level = 12, .pastEventsStarted = false});
+    LevelBoosters& bar = *play.Classic().Level().boosters;
+    bar.AnimateBoosters();
+    for (const char* tip : {"rotateBlocks/tip", "lightning/tip", "extraBlock/tip"}) {
+        EXPECT_TRUE(game.Wait(1s).Sees(tip)) << tip;
+        EXPECT_FALSE(bar.raycaster->takesPointer);
+        game.Wait(1600ms);
+    }
+    EXPECT_TRUE(bar.raycaster->takesPointer);
+    bar.ShowBoostersWindows();
+    EXPECT_FALSE(UI::boosterOpenedPanel.isShow);
+}
+
 TEST_F(Boosters, LightningStrikesThreeSquaresAndIsNotSpentOnAnEmptyBoard)
 {
     Play({.level = 12, .items = {{"lightning", 100}}}, "rrr     ");
     EXPECT_EQ(Text("lightning/countLabel"), "99+");
 
-    game.Tap("lightning").Wait(3s);
+    game.Tap("lightning").Tap("lightning").Wait(3s);
     EXPECT_EQ(LevelDriver::Rows().at(0), "        ");
     game.Tap("lightning");
     EXPECT_EQ(Text("lightning/countLabel"), "99");

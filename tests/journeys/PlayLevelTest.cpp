@@ -93,6 +93,37 @@ TEST_F(PlayLevel, TimeRunsOutInTheMiddleOfADrag)
     EXPECT_TRUE(Profile::adventure.data->cachedLevel.IsNull());
 }
 
+TEST_F(PlayLevel, ALevelThatEndsUnderAWindowTakesItAway)
+{
+    Start({.level = 12, .pastEventsStarted = false});
+    play.Adventure(MakeLevel(Texts(4, "    "), {}, {{"gem_red", 0, 9}, {"timepressing", 0, 5}}));
+    ASSERT_TRUE(UI::boosterOpenedPanel.isShow);
+    WaitFor(UI::adventureFailPanel);
+    EXPECT_FALSE(UI::boosterOpenedPanel.isShow);
+
+    game.Wait(1s).Tap("retryBtn").WaitFor("getBtn").Tap("getBtn").WaitFor("getBtn").Tap("getBtn");
+    game.Tap("LevelPanel/settingsBtn");
+    ASSERT_TRUE(UI::settingsPanel.isShow);
+    WaitFor(UI::adventureFailPanel);
+    EXPECT_FALSE(UI::settingsPanel.isShow);
+}
+
+TEST_F(PlayLevel, TheLastKeyWinsWithAnimationsSkippedToo)
+{
+    Start();
+    LevelController::skipAnimations = play.withKeys = true;
+    Cfg::avatars->keysOnLevel = {0};
+    play.Adventure(MakeLevel({"rrk ", "b   "}, Texts(3, "s1"), {{"score", 0, 1}})).Drop(0, 3, 0);
+    EXPECT_EQ(Profile::adventure.data->currentLevel, 2);
+}
+
+TEST_F(PlayLevel, TheGoalsWindowMakesWayWhenNoCounterFlies)
+{
+    Start();
+    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"score", 0, 0}})).Drop(0, 0, 0);
+    EXPECT_EQ(Level().movesCount, 1);
+}
+
 TEST_F(PlayLevel, AReviveDealsPiecesThatFitKeepsTheKeysAndRestartsTheClock)
 {
     Start({.items = {{"lifes", 1}}});

@@ -2,6 +2,7 @@
 
 #include "app/Flags.h"
 #include "engine/input/Input.h"
+#include "level/LevelTheme.h"
 #include "support/LevelTest.h"
 
 namespace zelkor {
@@ -44,6 +45,14 @@ TEST_F(LevelBlocksTest, APieceLandsOnTheNearestSquareOfABoardOfAnySize)
         EXPECT_EQ(Field().GetCell(cols - 1, rows - 1)->cellType, "r");
         EXPECT_EQ(Field().GetCell(1, 0)->cellType, "g");
     }
+}
+
+TEST_F(LevelBlocksTest, HalfwayBetweenTwoSquaresTheEvenOneWins)
+{
+    Start();
+    const auto side = float(play.Classic().Level().theme->cellSize);
+    for (const auto& [squares, nearest] : {std::pair(2.5f, 2), {3.5f, 4}, {-0.5f, 0}})
+        EXPECT_EQ(Field().NearestAnchor(Vec2(squares, -squares) * side), (LevelPosition{nearest, nearest})) << squares;
 }
 
 TEST_F(LevelBlocksTest, APieceThatDoesNotFitFliesBackWhileAnotherCanBeTaken)

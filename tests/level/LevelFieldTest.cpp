@@ -1,5 +1,6 @@
 #include "app/profile/AchievementsProgress.h"
 #include "engine/graphics/Image.h"
+#include "meta/starfall/StarfallManager.h"
 #include "support/LevelTest.h"
 
 namespace zelkor {
@@ -225,6 +226,25 @@ TEST_F(LevelFieldTest, KeysTakePlainSquaresThenGemsAndTheRestComeInPieces)
     EXPECT_EQ(CountOnBoard("k"), 3);
     EXPECT_EQ(Tray().itemMixins, Texts{"k"});
     EXPECT_EQ(Tray().GetItemCount("k"), 4);
+}
+
+TEST_F(LevelFieldTest, StarsTakeTheSquaresThatTheKeysLeaveAndAreMixedOnlyOnce)
+{
+    Start({.level = 7});
+    play.withKeys = StarfallManager::isOngoing = true;
+    Cfg::avatars->keysOnLevel = {1};
+    Cfg::starfall->starsOnLevel = {9, 6, 9};
+    play.Adventure(MakeLevel({"rgB3", "    ", "    ", "    "}, Texts(6, "s1")));
+    for (const char* when : {"fresh", "resumed"}) {
+        EXPECT_EQ(CountOnBoard("k"), 1) << when;
+        EXPECT_EQ(CountOnBoard("*"), 2) << when;
+        EXPECT_EQ(Tray().itemMixins, Texts{"*"}) << when;
+        EXPECT_EQ(Field().GetStarsLeft(), 6) << when;
+        play.Adventure();
+    }
+
+    play.Classic(MakeLevel({"rgb ", "    "}));
+    EXPECT_EQ(Field().GetStarsLeft(), 0);
 }
 
 TEST_F(LevelFieldTest, ABonusLevelGetsUpToFiveBucksAndOneInEveryPiece)

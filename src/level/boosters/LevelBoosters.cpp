@@ -15,8 +15,8 @@ constexpr int kLastLevelWithoutBoosters = 3;
 
 void LevelBoosters::ShowBoostersWindows()
 {
-    // The level screen may ask again while a window is up, and the next booster would be marked as shown unseen.
-    if (!GetNode().IsActive() || UI::boosterOpenedPanel.isShow)
+    // While a window is up, or the level is closing, the next booster would be marked as shown unseen.
+    if (!GetNode().IsActive() || !UI::levelPanel.isShow || UI::boosterOpenedPanel.isShow)
         return;
 
     const bool isShown = lightning->ShowWindow() || rotateBlocks->ShowWindow() || extraBlock->ShowWindow();

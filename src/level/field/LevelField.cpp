@@ -1,6 +1,7 @@
 #include "level/field/LevelField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Application.h"
 #include "app/Cfg.h"
@@ -45,12 +46,13 @@ bool MarkIfFull(const std::vector<FieldCell*>& line, int lineIndex, bool isCol)
     return true;
 }
 
-void HighlightIfFull(const std::vector<FieldCell*>& line, const std::string& color)
+bool HighlightIfFull(const std::vector<FieldCell*>& line, const std::string& color)
 {
     if (std::ranges::any_of(line, [](const FieldCell* cell) { return cell->isEmpty() && !cell->isFake; }))
-        return;
+        return false;
     for (FieldCell* cell : line)
         cell->Highlight(color);
+    return true;
 }
 
 void CountAchievements(int linesCount)
@@ -129,6 +131,12 @@ FieldCell* LevelField::GetCell(int col, int row) const
 {
     const bool isOnBoard = col >= 0 && row >= 0 && col < cols && row < rows;
     return isOnBoard ? cells[size_t(col + row * cols)] : nullptr;
+}
+
+LevelPosition LevelField::NearestAnchor(Vec2 point) const
+{
+    const Vec2 squares = point / float(Level().theme->cellSize);
+    return {int(std::lrint(squares.x)), int(std::lrint(-squares.y))};
 }
 
 FieldCell& LevelField::At(int col, int row) const
@@ -334,9 +342,19 @@ void LevelField::ShowFakeBlock(const LevelBlock& block, int col, int row)
 void LevelField::HighlightLines(const std::string& color)
 {
     for (int row = 0; row < rows; ++row)
-        HighlightIfFull(Row(row), color);
+        HighlightRow(row, color);
     for (int col = 0; col < cols; ++col)
-        HighlightIfFull(Col(col), color);
+        HighlightCol(col, color);
+}
+
+bool LevelField::HighlightRow(int row, const std::string& color)
+{
+    return HighlightIfFull(Row(row), color);
+}
+
+bool LevelField::HighlightCol(int col, const std::string& color)
+{
+    return HighlightIfFull(Col(col), color);
 }
 
 void LevelField::ClearFakes()

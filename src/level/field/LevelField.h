@@ -36,6 +36,8 @@ public:
 
     /// Null off the board.
     FieldCell* GetCell(int col, int row) const;
+    /// For a point of `container`, on the board or off it. Halfway between two, the even one wins.
+    LevelPosition NearestAnchor(Vec2 point) const;
     /// The squares that are taken now.
     BoardMask GetMask() const;
     bool IsFullEmpty() const;
@@ -72,7 +74,7 @@ public:
     int CountBreakLinesIfPlaced(const BlocksData& shape, int startCol, int startRow) const;
     float CountPerimeterCoefIfPlaced(const BlocksData& shape, int startCol, int startRow) const;
 
-    /// Strikes up to three taken squares. False when there is none, or the level is not active.
+    /// Strikes up to three taken squares. False when there is none, or the level is already decided.
     bool ApplyLightning();
     /// Wipes the board with colour and clears it again. With `animate` the tray appears only after that.
     void PlayCurtainAnimation(bool animate, float delay);
@@ -118,6 +120,8 @@ private:
     bool CheckCol(int col, const std::string& color);
     void CountCombo(int linesCount);
     void HighlightLines(const std::string& color);
+    bool HighlightRow(int row, const std::string& color);
+    bool HighlightCol(int col, const std::string& color);
 
     /// At a point counted in squares from the top left corner.
     void PlayLineEffect(Vec2 squares, float degrees, const std::string& color);

@@ -12,6 +12,7 @@
 #include "level/field/FieldCell.h"
 #include "level/field/LevelField.h"
 #include "level/floats/FloatManager.h"
+#include "level/goals/LevelGoals.h"
 #include "level/tray/LevelBlock.h"
 #include "level/tray/LevelBlocks.h"
 #include "meta/tutorial/TutorialManager.h"
@@ -82,12 +83,17 @@ void LevelField::CheerEmptyField(Sequence& floats)
 
 bool LevelField::ApplyLightning()
 {
+    // Or this one could be spent on the squares, or on a win, that the one before is about to take.
+    FinishLightnings();
+    if (Level().state != GameState::Active || Level().goals->IsLevelComplete(true))
+        return false;
+
     WeightList<FieldCell*> candidates;
     for (FieldCell* cell : cells) {
         if (!cell->isEmpty())
             candidates.Add(cell, LightningWeight(*cell));
     }
-    if (candidates.Count() == 0 || Level().state != GameState::Active)
+    if (candidates.Count() == 0)
         return false;
 
     Application::snd().lightningStart.PlayEffect();

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
+#include "engine/scene/Node.h"
 #include "meta/bank/BundleItemList.h"
 #include "meta/menu/AdventureMenuPanel.h"
 #include "services/ads/AdsController.h"
@@ -27,6 +28,8 @@ void BonusLevelEndedPanel::OnShow(const PanelData& data)
 
     owed = collected = data.Get<TextMap<int>>(0);
     items->SetItems(collected);
+    // Nobody should sit through an advertisement for twice nothing.
+    doubleBtn->GetNode().SetActive(!collected.empty());
 }
 
 void BonusLevelEndedPanel::OnPause(bool paused)

@@ -1,13 +1,10 @@
 // How a piece of the tray moves: after the pointer, and then onto the board, into the warehouse or back.
 
-#include <cmath>
-
 #include "app/Application.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Canvas.h"
 #include "level/LevelPanel.h"
-#include "level/LevelTheme.h"
 #include "level/field/LevelField.h"
 #include "level/tray/LevelBlock.h"
 #include "level/tray/LevelBlocks.h"
@@ -20,12 +17,6 @@ namespace {
 constexpr int kRestingOrder = 5;
 constexpr int kDraggedOrder = 7;
 constexpr float kMoveTime = 0.2f;
-
-/// A half goes to the even neighbour.
-int Nearest(float value)
-{
-    return int(std::lrint(value));
-}
 
 float WorldScale(const Node& node)
 {
@@ -80,9 +71,7 @@ void LevelBlock::UpdateBlockDrag()
     container->SetScale(scale).SetLocalPosition(GetNode().WorldToLocal(pointer) + lift);
 
     const Vec2 corner = field.container->WorldToLocal(pointer) + lift / scale + offset;
-    const float cellSize = float(LevelPanel::instance->theme->cellSize);
-    const int col = Nearest(corner.x / cellSize);
-    const int row = Nearest(-corner.y / cellSize);
+    const auto [col, row] = field.NearestAnchor(corner);
     if (Input::IsPointerDown())
         field.ShowFakeBlock(*this, col, row);
     else

@@ -77,22 +77,23 @@ void BuildHead(Node& head, LevelPanel& panel)
     panel.comboCounter = ComboGauge(head).AtTopLeft(kCornerInset, kCountersDown);
 }
 
-/// Takes the corners beside the boosters.
-void BuildDebugPanel(Node& foot, LevelPanel& panel)
+/// Takes the corners beside the boosters, and the gap between the goals and the board.
+void BuildDebugPanel(Node& root, LevelPanel& panel)
 {
-    const auto debug = Group(foot).Named("debugPanel").Stretch().Hidden();
-    const auto button = [&](std::string name, std::string_view glyph, float in, float y) {
-        return IconButton(debug, glyph, Stone, 76).Named(std::move(name)).AtLeft(in, y);
+    const auto debug = Group(root).Named("debugPanel").Stretch().Hidden();
+    const auto foot = Rail(debug, kBoostersMiddle);
+    const auto button = [&](std::string name, std::string_view glyph) {
+        return IconButton(foot, glyph, Stone, kSmallestTapTarget).Named(std::move(name));
     };
     panel.debugPanel = debug;
-    panel.refreshBtn = button("refreshBtn", "Retry", 64, 42);
-    panel.completeBtn = button("completeBtn", "Check", 178, 42);
-    panel.noMovesBtn = button("noMovesBtn", "Close", 64, -42);
-    panel.aiBtn = button("aiBtn", "Play", 178, -42);
+    panel.refreshBtn = button("refreshBtn", "Retry").AtLeft(72);
+    panel.completeBtn = button("completeBtn", "Check").AtLeft(190);
+    panel.noMovesBtn = button("noMovesBtn", "Close").AtRight(190);
+    panel.aiBtn = button("aiBtn", "Play").AtRight(72);
 
-    const auto emitter = BlankButton(debug, Stone, {236, 110}).Named("emitterBtn").AtRight(128);
+    const auto emitter = BlankButton(Rail(debug, kHeadTop), Stone, {260, 68}).Named("emitterBtn").AtTop(298);
     panel.emitterBtn = emitter;
-    panel.emitterLabel = Text(emitter.face, {}, Outlined(Stone, kSmallestText), {220, 60});
+    panel.emitterLabel = Text(emitter.face, {}, Outlined(Stone, kSmallestText), {240, 60});
 }
 
 void BuildLevelPanel(Node& root)
@@ -110,9 +111,8 @@ void BuildLevelPanel(Node& root)
     tray.GetNode().SetOffsets({32, kTrayBottom.Offset()}, {-32, kTrayTop.Offset()});
     panel.blocks = tray;
 
-    Node& foot = Rail(root, kBoostersMiddle);
-    BuildDebugPanel(foot, panel);
-    panel.boosters = BoostersBar(foot);
+    BuildDebugPanel(root, panel);
+    panel.boosters = BoostersBar(Rail(root, kBoostersMiddle));
 
     panel.touchBlocker =
         Group(root).Named("touchBlocker").Stretch().Hidden().With<Canvas>(kBlockerOrder).With<HitArea>();

@@ -17,11 +17,11 @@ void BuildBonusLevelEndedPanel(Node& root)
     panel.items = skin::BundleItems(well, 116).Scaled(1.5f);
     panel.items->emptyContainer = skin::Text(well, "#result_bonus_empty", skin::Prose(44, skin::kFaintInk), {760, 200});
 
-    const auto twice = skin::Button(window.card, "#result_bonus_double", skin::Green, {640, 160}).WithVideo();
+    const auto buttons = skin::Column(window.card, 22).AtBottom(219);
+    const auto twice = skin::Button(buttons, "#result_bonus_double", skin::Green, {640, 160}).WithVideo();
     skin::Badge(twice, "×2").AtTopRight(24, 8).Scaled(1.3f);
-    panel.doubleBtn = twice.AtBottom(304).Named("doubleBtn");
-    panel.takeBtn =
-        skin::Button(window.card, "#result_bonus_take", skin::Orange, {640, 148}).AtBottom(128).Named("takeBtn");
+    panel.doubleBtn = twice.Named("doubleBtn");
+    panel.takeBtn = skin::Button(buttons, "#result_bonus_take", skin::Orange, {640, 148}).Named("takeBtn");
     Celebrate(window.stage, "ChestOpen");
 }
 
