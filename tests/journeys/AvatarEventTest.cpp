@@ -15,7 +15,6 @@
 #include "scheme/config/AvatarsData.h"
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
-#include "templates/avatars/AvatarTemplates.h"
 #include "ui/UI.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/lang/LangText.h"
@@ -64,11 +63,8 @@ protected:
 
     AvatarsTabBehaviour& OpenAlbum()
     {
-        AvatarsTabBehaviour* tab = nullptr;
-        game.Get("MainMenuPanel").AddChild("Album", [&](Node& root) { tab = BuildAvatarsTab(root.Stretch()); });
-        tab->Open();
-        game.Frames(2);
-        return *tab;
+        game.Tap("profileBtn").Wait(1s).Tap("ProfilePanel/avatarsBtn").Frames(2);
+        return *AvatarsTabBehaviour::instance;
     }
 };
 

@@ -46,6 +46,22 @@ TEST_F(RateUsJourney, FiveStarsStartTheReviewAlthoughTheWindowHasClosed)
     EXPECT_TRUE(host.device.openedUrls.empty());
 }
 
+TEST_F(RateUsJourney, ComingBackFromTheReviewBringsNoInterstitial)
+{
+    const auto stayAway = [&] { game.Pause().Wait(1h).Resume().Wait(2s); };
+    StartInMenu(game, {.level = 30});
+    // The delay between advertisements counts from the first time that one is asked for.
+    stayAway();
+    host.ads.shown.clear();
+
+    RateUsPanel::Show();
+    game.Wait(1s).Tap("star5").Tap("actionBtn");
+    stayAway();
+    EXPECT_TRUE(host.ads.shown.empty());
+    stayAway();
+    EXPECT_EQ(host.ads.shown.size(), 1u);
+}
+
 TEST_F(RateUsJourney, FewerStarsOpenAMailToSupport)
 {
     WinTheLevelThatAsks();
