@@ -64,6 +64,42 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInOrderHoweverLongTheFrame)
     EXPECT_EQ(node.Scale(), Vec2(2));
 }
 
+TEST_F(TweenTest, ItsOwnHandlerMayCompleteOrKillIt)
+{
+    Tween move = Slide(100, 1);
+    move.OnStart(&node, [&] { move.Complete(); }).OnUpdate(&node, [&] { move.Complete(); }).OnComplete(Note('a'));
+    game.Frame();
+    EXPECT_EQ(X(), 100);
+
+    Sequence skipped(&node);
+    skipped.AppendCallback(&node, [&] { skipped.Complete(); }).Append(Slide(200, 1)).AppendCallback(Note('b'));
+    game.Frames(2);
+    EXPECT_EQ(X(), 200);
+
+    Sequence killed(&node);
+    killed.AppendCallback(&node, [&] { killed.Kill(); }).Append(Slide(300, 1)).OnComplete(Note('c'));
+    game.Frame(2s);
+    EXPECT_EQ(X(), 200);
+    EXPECT_EQ(notes, "ab");
+}
+
+TEST_F(TweenTest, ASequenceThatSwingsBackTakesItsPartsToTheirEndsEveryTime)
+{
+    Sequence(&node).Append(Slide(100, 1)).AppendInterval(1).SetLoops(3, LoopType::Yoyo);
+    game.Frame(1500ms).Frame(2s);
+    EXPECT_FLOAT_EQ(X(), 50);
+    game.Frame(1s).Frame(1s);
+    EXPECT_EQ(X(), 100);
+}
+
+TEST_F(TweenTest, ACallThatThrowsDoesNotEndItsSequence)
+{
+    Sequence(&node).AppendCallback(&node, [] { throw Error("stuck"); }).AppendInterval(1).AppendCallback(Note('a'));
+    game.Wait(2s);
+    EXPECT_EQ(host.TakeErrors("stuck"), 1);
+    EXPECT_EQ(notes, "a");
+}
+
 TEST_F(TweenTest, LoopsRestartOrSwingBack)
 {
     Tween loop = Sequence(&node).Append(Slide(100, 1)).AppendCallback(Note('x')).SetLoops(Tween::kForever);

@@ -169,7 +169,11 @@ TEST_F(AvatarEvent, AChestThatOpensTwoAvatarsPresentsBothBeforeTheNextChest)
     Give(Order()[0], 2);
     Give(Order()[1], 2);
     game.Tap("avatarsBtn");
-    EXPECT_EQ(OpenKeyChest(), 2);
+    game.Tap("AvatarsPanel/openBtn");
+    CollectReward();
+    game.Wait(500ms).Tap("AvatarsUnlockPanel/closeBtn").Frames(2);
+    EXPECT_EQ(Window().state, AvatarPanelState::UnlockAvatar);
+    EXPECT_EQ(DismissUnlocks(), 1);
     EXPECT_EQ(Window().state, AvatarPanelState::Ready);
 }
 

@@ -20,8 +20,10 @@ TEST_F(SkinTest, AWindowTellsItsBodyFromItsOutsideInAWindowOfAnyWidth)
     game.Tap("closeBtn").Wait(1s).Tap("window").Tap("outside");
     EXPECT_EQ(taps, "close outside ");
 
+    game.Pause();
     Scene::Resize({3840, 1920});
-    game.Frame().TapAt({1900, 0});
+    EXPECT_EQ(game.Get("outside").WorldRect(), Scene::Root().WorldRect());
+    game.Resume().TapAt({1900, 0});
     EXPECT_EQ(taps, "close outside outside ");
 }
 

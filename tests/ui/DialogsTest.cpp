@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/profile/Profile.h"
+#include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfileSettings.h"
 #include "engine/graphics/Image.h"
@@ -9,6 +10,7 @@
 #include "meta/wallet/WalletBehaviour.h"
 #include "support/BareStage.h"
 #include "support/GameTest.h"
+#include "templates/wallet/WalletTemplate.h"
 #include "ui/UI.h"
 #include "ui/dialogs/AlertPanel.h"
 #include "ui/dialogs/GiveItemPanel.h"
@@ -33,15 +35,13 @@ struct DialogsTest : GameTest {
 
     void AddCounters()
     {
-        stage.AddChild("wallet", [](Node& root) {
-            auto& wallet = root.SetPosition({200, 800}).Add<WalletBehaviour>();
-            wallet.bucksBtn = &root.AddChild("bucksBtn").SetSize({200, 110}).Add<TapHandler>();
-            wallet.bucksIcon = &root.AddChild().Add<Image>();
-        });
+        Profile::events.LoadLocal();
+        stage.AddChild("wallet", [](Node& root) { Wallet(root.SetPosition({100, 800})); });
         stage.AddChild("profileBtn", [](Node& root) {
             root.SetPosition({-400, 800}).Add<ProfileButton>().notificationMark = &root.AddChild();
         });
         game.Frame();
+        WalletBehaviour::instances.front()->GetNode().SetActive(true);
     }
 
     Node& stage = BareStage::Launch();
@@ -80,7 +80,8 @@ TEST_F(DialogsTest, RewardsFlyToTheirCountersAndAreCreditedAsTheyLand)
     AddCounters();
     Give("bucks", 50);
     game.Wait(3940ms);
-    EXPECT_NEAR(glm::distance(game.Get("GiveItemPanel/icon").WorldPosition(), {200, 800}), 0, 5);
+    const Vec2 counter = WalletBehaviour::instances.front()->bucksIcon->GetNode().WorldPosition();
+    EXPECT_NEAR(glm::distance(game.Get("GiveItemPanel/icon").WorldPosition(), counter), 0, 5);
     EXPECT_EQ(game.Get("bucksBtn").AppearanceUnder({}).sortOrder, 22);
     EXPECT_FALSE(game.CanTap("bucksBtn"));
     EXPECT_EQ(Items("bucks"), 0);

@@ -18,37 +18,40 @@ float Playback::TotalTime() const
 
 void Playback::Seek(float time)
 {
-    const bool isAtEnd = time >= TotalTime();
-    if (!IsActive() || (isComplete && isAtEnd) || (!isStarted && time < delay))
+    const bool wasAtEnd = std::exchange(isAtEnd, time >= TotalTime());
+    if (!IsActive() || (wasAtEnd && isAtEnd) || (!isStarted && time < delay))
         return;
+
+    const unsigned seek = ++latestSeek;
     if (!std::exchange(isStarted, true))
-        onStart();
+        Guarded(onStart);
 
     const float loopsDone = isAtEnd ? float(loops) : length > 0 ? std::max(time - delay, 0.0f) / length : 0;
     const int currentLoop = isAtEnd ? loops - 1 : int(loopsDone);
-    if (currentLoop > loop) {
+    if (Goes(seek) && currentLoop > loop) {
         ShowLoop(1);
-        loop = currentLoop;
-        if (loopType == LoopType::Restart)
+        if (Goes(seek) && loopType == LoopType::Restart)
             RestartLoop();
     }
-    ShowLoop(loopsDone - float(currentLoop));
-
-    if (IsActive())
+    if (Goes(seek)) {
+        loop = currentLoop;
+        ShowLoop(loopsDone - float(currentLoop));
+    }
+    if (Goes(seek))
         onUpdate();
-    if (IsActive() && isAtEnd && !std::exchange(isComplete, true))
-        onComplete();
+    if (Goes(seek) && isAtEnd && !std::exchange(isComplete, true))
+        Guarded(onComplete);
 }
 
 void Playback::ShowLoop(float progress)
 {
     const bool isBackwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    if (IsActive())
-        Show(Eased(ease, isBackwards ? 1 - progress : progress));
+    Show(Eased(ease, isBackwards ? 1 - progress : progress));
 }
 
 void Playback::Rewind()
 {
+    isAtEnd = false;
     isComplete = false;
     loop = 0;
     RestartLoop();
@@ -67,7 +70,8 @@ void SequencePlayback::Show(float progress)
 {
     const float time = progress * length;
     const bool isBackwards = time < std::exchange(shownTime, time);
-    for (size_t i = 0; i < entries.size() && IsActive(); ++i) {
+    const unsigned seek = latestSeek;
+    for (size_t i = 0; i < entries.size() && Goes(seek); ++i) {
         Entry& entry = entries[isBackwards ? entries.size() - 1 - i : i];
         const bool wasReached = std::exchange(entry.isReached, time >= entry.time);
         if (!entry.isReached && !wasReached)

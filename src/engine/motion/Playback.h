@@ -18,7 +18,8 @@ public:
     /// Infinite for an endless one.
     float TotalTime() const;
 
-    /// Shows the state `time` seconds after it was made, running whichever handlers lie on the way.
+    /// Shows the state `time` seconds after it was made, running whichever handlers lie on the way. A start or
+    /// completion handler that throws is logged, so that a sequence still gets to its last call.
     void Seek(float time);
     /// Lets a looping sequence play it once more, from the start values that it read the first time.
     void Rewind();
@@ -39,6 +40,12 @@ public:
     bool isInSequence = false;
     bool isComplete = false;
 
+protected:
+    /// False once a handler has ended the tween, or has overtaken that Seek with another by completing it.
+    bool Goes(unsigned seek) const { return seek == latestSeek && IsActive(); }
+
+    unsigned latestSeek = 0;
+
 private:
     /// `progress` is eased, and goes from 0 to 1 over a loop, or back.
     virtual void Show(float progress) = 0;
@@ -47,6 +54,8 @@ private:
     void ShowLoop(float progress);
 
     bool isStarted = false;
+    /// Unlike isComplete, it is cleared when a sequence swings back over this part.
+    bool isAtEnd = false;
     int loop = 0;
 };
 

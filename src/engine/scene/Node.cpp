@@ -299,7 +299,7 @@ void Node::UpdateSize(bool hasPivotMoved)
     for (size_t i = 0; i < children.size(); ++i)
         children[i]->UpdateSize();
     for (size_t i = 0; i < components.size(); ++i)
-        components[i]->OnResize();
+        Guarded([&] { components[i]->OnResize(); });
     NotifyParent();
 }
 

@@ -109,7 +109,8 @@ void AvatarsPanel::ShowCollection()
 void AvatarsPanel::ShowNextUnlock()
 {
     state = AvatarPanelState::UnlockAvatar;
-    UI::avatarsUnlockPanel.onClosed.Once(this, &AvatarsPanel::WhenUnlockClosed);
+    // Not Once: added again from its own handler, it would hear the same closing twice and skip the next avatar.
+    UI::avatarsUnlockPanel.onClosed.Add(this, &AvatarsPanel::WhenUnlockClosed);
     AvatarsUnlockPanel::Show(ListExtensions::RemoveAndGetFirst(openedAvatars));
 }
 

@@ -11,9 +11,21 @@ namespace zelkor::skin {
 
 namespace {
 
-/// Keeps its node over the whole window, which may be wider than the screens' layer.
+/// On the root. The screens' layer has a fixed width, so nothing in it hears of a window that only gets wider.
+struct WindowWatch : Component {
+    void OnResize() override { onResized.Fire(); }
+
+    Signal<> onResized;
+};
+
+/// Keeps its node over the whole window, also one that is resized while the game is paused and runs no frames.
 class WindowCover : public Component {
-    void OnCreate() override { OnFrame(); }
+    void OnCreate() override
+    {
+        Scene::Root().FindOrAdd<WindowWatch>().onResized.Add(this, &WindowCover::OnFrame);
+        OnFrame();
+    }
+
     void OnFrame() override { GetNode().SetSize(Scene::Root().Size()).SetWorldPosition({0, 0}); }
 };
 

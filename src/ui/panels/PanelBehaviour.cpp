@@ -33,7 +33,7 @@ void PanelBehaviour::OpenComplete()
 
 void PanelBehaviour::CloseAnimation()
 {
-    OnClosed();
+    Guarded([this] { OnClosed(); });
     if (IsAlive())
         panel->Destroy();
 }
