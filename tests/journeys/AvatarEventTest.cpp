@@ -1,6 +1,7 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileSettings.h"
+#include "engine/layout/ScrollView.h"
 #include "engine/scene/AlphaGroup.h"
 #include "meta/avatars/AvatarPartsListItem.h"
 #include "meta/avatars/AvatarsChestLogic.h"
@@ -65,6 +66,14 @@ protected:
     {
         game.Tap("profileBtn").Wait(1s).Tap("ProfilePanel/avatarsBtn").Frames(2);
         return *AvatarsTabBehaviour::instance;
+    }
+
+    void ScrollToAndTap(const Component& control)
+    {
+        auto& scroll = AvatarsTabBehaviour::instance->GetNode().Get<ScrollView>();
+        for (int tenth = 10; tenth >= 0 && !game.Frame().CanTap(control.GetNode()); --tenth)
+            scroll.SetNormalizedPosition({0, float(tenth) / 10});
+        game.Tap(control.GetNode());
     }
 };
 
@@ -237,17 +246,20 @@ TEST_F(AvatarEvent, TheAlbumFoldsAndOffersOnlyWhatIsOpen)
     EXPECT_EQ(court.mainAvatar->GetNode().Size().y, 250);
 
     const AvatarPartsListItem& owl = *album.starterBundle->list->Find("owl");
-    game.Tap(owl.GetNode()).Tap(reef.mainAvatar->GetNode());
+    ScrollToAndTap(owl);
+    ScrollToAndTap(*reef.mainAvatar);
     EXPECT_EQ(Profile::settings.data->avatar, "owl");
-    game.Tap(court.mainAvatar->GetNode());
+    ScrollToAndTap(*court.mainAvatar);
     EXPECT_TRUE(court.mainAvatar->selected->IsActive());
     EXPECT_TRUE(owl.selectBtn->IsActive());
 
     EXPECT_FALSE(reef.avatarsContainer->IsActive());
-    game.Tap("starterBundle/toggleBtn").Tap(reef.openBtn->GetNode());
+    ScrollToAndTap(*album.starterBundle->toggleBtn);
+    ScrollToAndTap(*reef.openBtn);
     EXPECT_FALSE(owl.GetNode().IsActiveInScene());
     EXPECT_EQ(reef.arrow->Rotation(), 180);
-    game.Tap(reef.list->Find("reef7")->GetNode()).Tap(reef.list->Find("reef8")->GetNode());
+    ScrollToAndTap(*reef.list->Find("reef7"));
+    ScrollToAndTap(*reef.list->Find("reef8"));
     EXPECT_EQ(Profile::settings.data->avatar, "reef7");
 }
 
