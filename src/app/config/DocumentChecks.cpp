@@ -22,7 +22,6 @@ namespace zelkor {
 namespace {
 
 constexpr std::size_t kPerimeterEntries = 7;
-constexpr std::size_t kLeastStarfallPrizes = 2;
 constexpr std::array kWeightedEmitters = {"standard", "standard2", "easy2", "easy3", "hard", "perimeter", "perimeter2"};
 
 template <class Condition>
@@ -148,7 +147,7 @@ void CheckDocument(const StarfallData& starfall)
 {
     Require(!starfall.starsOnLevel.IsNullOrEmpty() && !starfall.prizes.IsNullOrEmpty(), "starsOnLevel or prizes");
     for (const auto& [name, prizes] : *starfall.prizes)
-        Require(prizes.size() >= kLeastStarfallPrizes, "two prizes in the set " + name);
+        Require(!prizes.empty(), "a prize in the set " + name);
 }
 
 void CheckDocument(const LevelReplacementData& replacements)

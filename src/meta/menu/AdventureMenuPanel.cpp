@@ -7,7 +7,9 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfilePiggy.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/profile/ProfileStarfall.h"
 #include "core/net/InternetChecker.h"
 #include "core/stats/Stats.h"
 #include "engine/graphics/Image.h"
@@ -19,13 +21,16 @@
 #include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/menu/RateUsPanel.h"
+#include "meta/piggy/PiggyBtn.h"
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/PuzzleLoadedImage.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "meta/starfall/StarfallManager.h"
+#include "meta/starfall/StarfallMenuBtn.h"
 #include "meta/tutorial/TutorialManager.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/StarfallData.h"
 #include "services/ads/AdMediation.h"
 #include "services/stats/events/MetaEvents.h"
 #include "ui/UI.h"
@@ -56,6 +61,12 @@ bool IsRemoveAdsTipDue()
            std::ranges::count(Cfg::ads->removeAdTip.OrEmpty(), Profile::adventure.data->currentLevel) > 0;
 }
 
+bool HasJustReachedPrize()
+{
+    return std::ranges::count(Profile::starfall.GetPrizePool(), Profile::starfall.data->stars,
+                              &StarfallPrizeData::stars) > 0;
+}
+
 } // namespace
 
 void AdventureMenuPanel::Show()
@@ -76,7 +87,8 @@ void AdventureMenuPanel::OnCreate()
 void AdventureMenuPanel::OnShow(const PanelData&)
 {
     blockTaps->GetNode().SetActive(false);
-    // TODO: if (PiggyBtn::instance) PiggyBtn::instance->UpdateView(true);
+    if (PiggyBtn::instance)
+        PiggyBtn::instance->PrepareAddAnimation();
     startedEvents = Profile::events.CheckEvents(false);
     ShowProgress(*levelLabel);
     AdMediation::banner.Show(UI::BottomBanner);
@@ -184,7 +196,8 @@ void AdventureMenuPanel::AnimationComplete()
 
     blockTaps->GetNode().SetActive(false);
     mainSequence = {};
-    // TODO: if (PiggyBtn::instance) PiggyBtn::instance->PlayAddAnimation();
+    if (PiggyBtn::instance)
+        PiggyBtn::instance->PlayAddAnimation();
     ShowEvents();
 }
 
@@ -202,10 +215,10 @@ void AdventureMenuPanel::ShowEvents()
         UI::removeAdsPromoPanel.Show();
     else if (AvatarsManager::CanOpenKeyChest())
         UI::avatarsPanel.Show();
-
-    // TODO: else if StarfallManager::CanTakePrize(): the starfall window.
-
-    // TODO: else if Profile::piggy.NeedToShow(): the piggy bank window.
+    else if (StarfallManager::CanTakePrize())
+        UI::starfallPanel.Show();
+    else if (Profile::piggy.NeedToShow())
+        UI::piggyPanel.Show();
 }
 
 void AdventureMenuPanel::UpdateView()
@@ -266,9 +279,14 @@ void AdventureMenuPanel::WhenKeyArrived(FlyingItem& key)
 
 void AdventureMenuPanel::WhenStarArrived(FlyingItem& star)
 {
-    // TODO: starfallBtn->Punch(); if (Settle(stars, 1) > 0) StarfallManager::AddStars(1), with starSmashPrize in place
-    // of starSmash when a prize of the pool costs exactly the new count.
-    Application::snd().starSmash.PlayEffect();
+    starfallBtn->Punch();
+    const bool isCounted = Settle(stars, 1) > 0;
+    if (isCounted)
+        StarfallManager::AddStars(1);
+    if (isCounted && HasJustReachedPrize())
+        Application::snd().starSmashPrize.PlayEffect();
+    else
+        Application::snd().starSmash.PlayEffect();
 
     star.shadow->GetNode().SetActive(false);
     star.item->GetNode().SetActive(false);
@@ -287,7 +305,8 @@ void AdventureMenuPanel::CreditAll()
     if (const int count = Settle(keys, keys.toCredit); count > 0)
         AvatarsManager::AddKeys(count);
 
-    // TODO: if (const int count = Settle(stars, stars.toCredit); count > 0) StarfallManager::AddStars(count);
+    if (const int count = Settle(stars, stars.toCredit); count > 0)
+        StarfallManager::AddStars(count);
 }
 
 void AdventureMenuPanel::SkipAnimation()

@@ -8,9 +8,9 @@ namespace zelkor {
 
 class AvatarsMenuBtn;
 class FlyingItem;
-class MenuButton;
 class MenuPuzzleController;
 class RawImage;
+class StarfallMenuBtn;
 
 /// The screen between two adventure levels. It opens the jigsaw part that was just won, flies the level's keys and then
 /// its stars to their events, and opens at most one offer or event.
@@ -39,7 +39,7 @@ public:
     Template keyTemplate;
     Template starTemplate;
     AvatarsMenuBtn* avatarsBtn = nullptr;
-    MenuButton* starfallBtn = nullptr;
+    StarfallMenuBtn* starfallBtn = nullptr;
 
 private:
     /// Keys or stars on their way to their event. Crediting does not wait for flights that may never end.

@@ -4,6 +4,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfilePiggy.h"
 #include "app/profile/ProfileSettings.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/scene/AlphaGroup.h"
@@ -66,7 +67,8 @@ void MainMenuPanel::ShowEvents()
     else if (Profile::settings.CheckAndStartAdPromo())
         UI::removeAdsPromoPanel.Show();
     // TODO: else if Profile::wheel.NeedAutoShow(): AutoShow(), then the wheel window.
-    // TODO: else if Profile::piggy.NeedToShow(): the piggy bank window.
+    else if (Profile::piggy.NeedToShow())
+        UI::piggyPanel.Show();
 }
 
 void MainMenuPanel::ShowClassic()

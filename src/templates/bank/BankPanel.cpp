@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "meta/bank/BundleTiles.h"
 #include "meta/bank/PackManager.h"
+#include "meta/piggy/PiggyBundle.h"
 #include "templates/bank/BundleParts.h"
 #include "ui/audio/SoundCfg.h"
 
@@ -139,10 +140,23 @@ Node& AddSmallTile(Node& list, const std::string& packName, const skin::Hue& hue
     return Showcase(tile.card, hue, {290, 162});
 }
 
+void AddPiggyTile(Node& list)
+{
+    const auto tile = AddTile<PiggyBundle>(list, "piggy", 330);
+    skin::Icon(Showcase(tile.card, skin::Teal, {290, 266}), "Piggy", 220).At(0, 14);
+    skin::Text(tile.card, "#piggy_title", skin::Ink(54), {600, 70}).AlignLeft().AtTopLeft(340, 56);
+    skin::Text(tile.card, "#piggy_bank_text", skin::Prose(34, skin::kFaintInk), {610, 50})
+        .AlignLeft()
+        .AtTopLeft(340, 116);
+    skin::ItemIcon(tile.card, "bucks", 84).AtBottomLeft(378, 106);
+    tile.bundle.bucksLabel = skin::Text(tile.card, {}, skin::Ink(60), {230, 84}).AlignLeft().AtBottomLeft(432, 108);
+}
+
 void AddTiles(Node& list)
 {
     AddBundle(list, "starterBundle", skin::Purple, skin::IconPath("Gift"));
     AddPromoTile(list);
+    AddPiggyTile(list);
     AddNoAdsTile<RemoveAdsBundle>(list, "removeAds", skin::Blue);
     AddBundle(list, "bundle1", skin::Teal, "UI/Bank/Bucks4");
     AddBundle(list, "bundle2", skin::Purple, skin::IconPath("Chest"));

@@ -2,6 +2,7 @@
 
 #include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
+#include "meta/starfall/StarfallMenuBtn.h"
 #include "templates/menu/MenuParts.h"
 #include "templates/puzzles/PuzzlePictures.h"
 #include "ui/components/EffectController.h"
@@ -102,7 +103,9 @@ void BuildAdventureMenuPanel(Node& root)
     BuildMenuButtons(root);
     panel.avatarsBtn = root.FindBelow<AvatarsMenuBtn>();
 
-    // TODO: panel.starfallBtn = root.FindBelow<StarfallMenuBtn>();
+    panel.starfallBtn = root.FindBelow<StarfallMenuBtn>();
+    // The stars of a level that outlasted the event still fly here.
+    panel.starfallBtn->onlyActivePhase = false;
     BuildMenuTopBar(root, panel);
     skin::BannerStrip(root);
 

@@ -3,6 +3,8 @@
 #include "meta/menu/MenuButtonsController.h"
 #include "templates/avatars/AvatarTemplates.h"
 #include "templates/menu/MenuParts.h"
+#include "templates/piggy/PiggyTemplates.h"
+#include "templates/starfall/StarfallTemplates.h"
 
 namespace zelkor {
 
@@ -14,11 +16,11 @@ void AddButtons(MenuButtonsController& row, Node& pool)
 {
     row.events.push_back(AvatarsMenuButton(pool));
 
-    // TODO: row.events.push_back(<the StarfallMenuBtn, named starfallBtn>);
+    row.events.push_back(StarfallMenuButton(pool));
 
     // TODO: row.events.push_back(<the WheelBtn>);
 
-    // TODO: row.events.push_back(<the PiggyBtn>);
+    row.events.push_back(PiggyButton(pool));
 
     // TODO: row.offers.push_back(<the StarterBundleBtn, the RemoveAdsButton and the WatchAdBtn>);
 }

@@ -1,0 +1,102 @@
+#include "meta/starfall/StarfallManager.h"
+
+#include "app/Cfg.h"
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileStarfall.h"
+#include "core/calendar/Calendar.h"
+#include "engine/base/Log.h"
+#include "scheme/config/MainConfigData.h"
+#include "scheme/config/StarfallData.h"
+
+namespace zelkor {
+namespace {
+
+constexpr const char* kCalendarType = "starfall";
+
+bool HasPrizes()
+{
+    return !Cfg::starfall->prizes.IsNullOrEmpty() && !Cfg::starfall->prizes->front().second.empty();
+}
+
+} // namespace
+
+void StarfallManager::Init()
+{
+    if (!HasPrizes())
+        Log::Error("The starfall is off: its configuration has no prizes");
+    CheckEvent(true);
+}
+
+bool StarfallManager::CheckEvent(bool stopElapsed)
+{
+    const auto range = Calendar::GetActiveByType(kCalendarType);
+    UpdateStartedRange(range);
+    if (stopElapsed)
+        StopEvent(range);
+    if (!range || isOngoing || !CanStart(*range))
+        return false;
+
+    startedRange = range;
+    isOngoing = true;
+    Profile::starfall.StartEvent(*range);
+    onStateChanged.Fire();
+    return true;
+}
+
+bool StarfallManager::CanStart(const CalendarActiveRange& range)
+{
+    const auto& progress = *Profile::adventure.data;
+    if (!HasPrizes() || progress.currentLevel < Cfg::starfall->minLevel)
+        return false;
+    const int levelsLeft = Cfg::main->levelsCount - progress.totalCompletedLevels();
+    if (Cfg::main->repeatStart == 0 && levelsLeft < Cfg::starfall->levelReserve)
+        return false;
+    return range.startTime != Profile::starfall.data->started;
+}
+
+void StarfallManager::UpdateStartedRange(const Nullable<CalendarActiveRange>& range)
+{
+    if (!range || startedRange || range->startTime != Profile::starfall.data->started)
+        return;
+    startedRange = range;
+    isOngoing = true;
+}
+
+void StarfallManager::StopEvent()
+{
+    StopEvent(Calendar::GetActiveByType(kCalendarType));
+}
+
+void StarfallManager::StopEvent(const Nullable<CalendarActiveRange>& range)
+{
+    UpdateStartedRange(range);
+    if (!isOngoing || IsActivePhase())
+        return;
+    isOngoing = false;
+    onStateChanged.Fire();
+}
+
+bool StarfallManager::IsActivePhase()
+{
+    return isOngoing && startedRange && startedRange->startTime == Profile::starfall.data->started &&
+           startedRange->IsActive() && !IsCompleted();
+}
+
+bool StarfallManager::IsCompleted()
+{
+    return Profile::starfall.IsAllPrizesTook();
+}
+
+void StarfallManager::AddStars(int stars)
+{
+    if (isOngoing)
+        Profile::starfall.AddStars(stars);
+}
+
+bool StarfallManager::CanTakePrize()
+{
+    return isOngoing && !IsCompleted() && Profile::starfall.data->stars >= Profile::starfall.GetNextPrize().stars;
+}
+
+} // namespace zelkor

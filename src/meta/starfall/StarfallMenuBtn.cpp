@@ -1,0 +1,41 @@
+#include "meta/starfall/StarfallMenuBtn.h"
+
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileStarfall.h"
+#include "engine/scene/Node.h"
+#include "meta/starfall/StarfallManager.h"
+#include "meta/starfall/StarfallPanel.h"
+#include "scheme/config/StarfallData.h"
+#include "ui/UI.h"
+#include "ui/lang/LangText.h"
+
+namespace zelkor {
+
+void StarfallMenuBtn::OnCreate()
+{
+    StarfallManager::onStateChanged.Add(this, &StarfallMenuBtn::WhenStateChanged);
+    Profile::starfall.onStarsChanged.Add(this, &StarfallMenuBtn::WhenStateChanged);
+    // The prizes that it counts are taken in the window.
+    UI::starfallPanel.onClosed.Add(this, &StarfallMenuBtn::WhenStateChanged);
+    EventMenuButton::OnCreate();
+}
+
+void StarfallMenuBtn::WhenStateChanged()
+{
+    const bool isShown = onlyActivePhase ? StarfallManager::IsActivePhase() : StarfallManager::isOngoing;
+    GetNode().SetActive(isShown);
+    if (!isShown)
+        return;
+
+    starsLabel->Set(LangKey("#avatars_progress")
+                        .Add("current", Profile::starfall.data->receivedPrizes)
+                        .Add("total", Profile::starfall.GetPrizePool().size()));
+    ShowRunningUntil(StarfallManager::GetEndTime());
+}
+
+void StarfallMenuBtn::OpenEvent()
+{
+    StarfallPanel::Show();
+}
+
+} // namespace zelkor
