@@ -98,7 +98,7 @@ TEST_F(AvatarEvent, RunsFromItsAnnouncementThroughEveryPrizeToTheNextCollection)
         return Order().front();
     });
 
-    game.JumpClock(24h).Start().Wait(100ms);
+    game.JumpClock(24h).Start().Wait(1s).Tap("WheelPanel/closeBtn");
     ASSERT_TRUE(AvatarsManager::IsActivePhase());
     EXPECT_EQ(Profile::settings.data->avatar, firstAvatar);
     EXPECT_EQ(Profile::avatars.GetCollectionPartsCount("reef"), 4);

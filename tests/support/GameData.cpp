@@ -14,6 +14,7 @@
 #include "scheme/profile/ProfileItemsData.h"
 #include "scheme/profile/ProfileSettingsData.h"
 #include "scheme/profile/ProfileStatsData.h"
+#include "scheme/profile/ProfileWheelData.h"
 #include "scheme/profile/PuzzleProgressData.h"
 #include "scheme/profile/TutorialData.h"
 
@@ -61,6 +62,7 @@ void SeedProfile(const ProfileSeed& seed)
     if (seed.pastEventsStarted) {
         SeedEventsUpTo(seed.level);
         SeedPastPromotion(seed.level);
+        JsonUtils::SavePref("wheel", ProfileWheelData{.shownDate = Clock::UtcNow()});
     }
 }
 

@@ -13,7 +13,8 @@ struct ProfileSeed {
     TextMap<int> items;
     bool tutorialDone = true;
     /// The configured events up to `level` have started and the boosters that they open have been introduced, with no
-    /// gift and no period left of it. Otherwise they all start when a menu first opens.
+    /// gift and no period left of it. Otherwise they all start when a menu first opens. Likewise the wheel has already
+    /// opened by itself today.
     bool pastEventsStarted = true;
 };
 

@@ -21,6 +21,7 @@
 #include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/menu/RateUsPanel.h"
+#include "meta/offers/OfferPanels.h"
 #include "meta/piggy/PiggyBtn.h"
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/PuzzleLoadedImage.h"
@@ -204,15 +205,15 @@ void AdventureMenuPanel::AnimationComplete()
 void AdventureMenuPanel::ShowEvents()
 {
     if (HasStarted("showStarterBundle"))
-        UI::starterBundlePanel.Show();
+        StarterBundlePanel::Show();
     else if (HasStarted("avatars"))
         UI::avatarsStartPanel.Show();
     else if (HasStarted("starfall"))
         UI::starfallPanel.Show();
     else if (IsRemoveAdsTipDue())
-        UI::removeAdsPanel.Show();
+        RemoveAdsPanel::Show();
     else if (Profile::settings.CheckAndStartAdPromo())
-        UI::removeAdsPromoPanel.Show();
+        RemoveAdsPromoPanel::Show();
     else if (AvatarsManager::CanOpenKeyChest())
         UI::avatarsPanel.Show();
     else if (StarfallManager::CanTakePrize())

@@ -6,12 +6,15 @@
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfilePiggy.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/profile/ProfileWheel.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "level/LevelController.h"
 #include "meta/menu/MenuPuzzleController.h"
+#include "meta/offers/OfferPanels.h"
 #include "meta/tutorial/TutorialManager.h"
+#include "meta/wheel/WheelPanel.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/BannerAdController.h"
 #include "ui/UI.h"
@@ -25,6 +28,12 @@ namespace {
 constexpr float kLogoSqueeze = 0.7f;
 constexpr float kLogoTime = 0.3f;
 constexpr TimeSpan kConfettiTime = 1s;
+
+void AutoShowWheel()
+{
+    Profile::wheel.AutoShow();
+    WheelPanel::Show();
+}
 
 } // namespace
 
@@ -63,10 +72,11 @@ void MainMenuPanel::ShowEvents()
     else if (HasStarted("starfall"))
         UI::starfallPanel.Show();
     else if (HasStarted("showStarterBundle"))
-        UI::starterBundlePanel.Show();
+        StarterBundlePanel::Show();
     else if (Profile::settings.CheckAndStartAdPromo())
-        UI::removeAdsPromoPanel.Show();
-    // TODO: else if Profile::wheel.NeedAutoShow(): AutoShow(), then the wheel window.
+        RemoveAdsPromoPanel::Show();
+    else if (Profile::wheel.NeedAutoShow())
+        AutoShowWheel();
     else if (Profile::piggy.NeedToShow())
         UI::piggyPanel.Show();
 }

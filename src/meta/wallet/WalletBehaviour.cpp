@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "meta/bank/BankPanel.h"
+#include "meta/offers/OfferPanels.h"
 #include "ui/UI.h"
 #include "ui/components/TapHandler.h"
 
@@ -73,7 +74,7 @@ void WalletBehaviour::UpdateBucks(int value)
 
 void WalletBehaviour::AddLifes()
 {
-    // TODO: BuyLifesPanel::Show(), once there is that offer.
+    BuyLifesPanel::Show();
     UI::buyLifesPanel.Show();
 }
 

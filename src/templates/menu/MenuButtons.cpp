@@ -3,8 +3,10 @@
 #include "meta/menu/MenuButtonsController.h"
 #include "templates/avatars/AvatarTemplates.h"
 #include "templates/menu/MenuParts.h"
+#include "templates/offers/OfferButtons.h"
 #include "templates/piggy/PiggyTemplates.h"
 #include "templates/starfall/StarfallTemplates.h"
+#include "templates/wheel/WheelButton.h"
 
 namespace zelkor {
 
@@ -18,11 +20,11 @@ void AddButtons(MenuButtonsController& row, Node& pool)
 
     row.events.push_back(StarfallMenuButton(pool));
 
-    // TODO: row.events.push_back(<the WheelBtn>);
+    row.events.push_back(WheelButton(pool));
 
     row.events.push_back(PiggyButton(pool));
 
-    // TODO: row.offers.push_back(<the StarterBundleBtn, the RemoveAdsButton and the WatchAdBtn>);
+    row.offers = OfferButtons(pool);
 }
 
 std::vector<Node*> Places(Node& parent, float x, int count)

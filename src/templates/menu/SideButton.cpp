@@ -11,7 +11,9 @@ SideButtonPiece SideButton(Node& parent, std::string_view iconPath, std::string 
     button.disc = Disc(button, kNight, 130).At(0, 16);
     button.icon = Picture(button.disc, iconPath, 116).At(0, 4);
     button.pill = Pill(button, kCream, {152, 48}).At(0, -58);
-    button.label = Text(button.pill, std::move(caption), Ink(34), {146, 48});
+    button.label = Text(button.pill, std::move(caption), Ink(34), {140, 48});
+    // The pill has no room to grow, and a countdown such as "23h 59m" is too wide for it at full size.
+    button.label->SetWrapping(false).SetMinFontSize(28);
     button.badge = Badge(button).At(44, 66).Hidden();
     return button;
 }

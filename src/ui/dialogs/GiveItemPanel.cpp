@@ -78,9 +78,15 @@ void GiveItemPanel::Show(std::string name, int count, std::string source, std::s
         return;
     }
 
-    const bool isCredited = true;
-    waiting.push_back(PanelData::Of(name, count, source, accuralType, isCredited));
+    ShowCredited(name, count);
     Profile::items.AccureItem(name, count, source, accuralType, true);
+}
+
+void GiveItemPanel::ShowCredited(std::string name, int count)
+{
+    const bool isCredited = true;
+    waiting.push_back(PanelData::Of(name, count, std::string(), std::string(), isCredited));
+    ShowNextWaiting();
 }
 
 void GiveItemPanel::AddItem()

@@ -18,6 +18,8 @@ class GiveItemPanel : public PanelBehaviour {
 public:
     /// A reward that comes while the dialog is open is credited at once, and shown in its turn.
     static void Show(std::string name, int count, std::string source, std::string accuralType);
+    /// Only the show, for a reward that the caller has had to credit early.
+    static void ShowCredited(std::string name, int count);
 
     /// Credits the reward, unless that has been done.
     void AddItem();
