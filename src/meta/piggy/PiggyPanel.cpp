@@ -44,7 +44,8 @@ void PiggyPanel::UpdateView()
 
     eyesClosed->SetActive(!piggy.CanBuy());
     disabled->SetActive(!piggy.CanBuy());
-    thresholdLabel->SetText(StringUtils::ToDelimiterString(Cfg::piggy->buyFromBucks));
+    thresholdLabel->Set(
+        LangKey("#piggy_threshold").Add("bucks", StringUtils::ToDelimiterString(Cfg::piggy->buyFromBucks)));
     eyesOpened->SetActive(piggy.CanBuy());
     buyBtn->GetNode().SetActive(piggy.CanBuy());
     bucksFull->SetActive(piggy.IsFull());

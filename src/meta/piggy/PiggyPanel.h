@@ -24,7 +24,7 @@ public:
     TapHandler* buyBtn = nullptr;
     /// Stands in for `buyBtn` while there is too little to take, and says how much it needs.
     Node* disabled = nullptr;
-    Label* thresholdLabel = nullptr;
+    LangText* thresholdLabel = nullptr;
     Node* eyesClosed = nullptr;
     Node* eyesOpened = nullptr;
     Node* bucksFull = nullptr;

@@ -3,11 +3,14 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfilePiggy.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ClipArea.h"
 #include "templates/skin/Skin.h"
 
 namespace zelkor {
 namespace {
 
+constexpr int kAboveAllScreens = 10000;
 constexpr skin::Hue kPink{"Pink", Color::Hex(0xFFD0E2), Color::Hex(0xFF8FB8), Color::Hex(0xC9477F)};
 
 /// Bursts the piggy into shards when it is broken, and grows a new one in its place.
@@ -68,15 +71,17 @@ Node* Piggy(Node& stage, PiggyPanel& panel)
 void BuildStage(Node& body, PiggyPanel& panel)
 {
     const auto stage = skin::Picture(body, "UI/Piggy/Stage").AtTop(560);
-    const auto shine = skin::Group(stage).Named("bgFull");
+    const auto shine = skin::Group(stage).Stretch().Named("bgFull").With<ClipArea>();
     panel.bgFull = shine;
-    skin::Glow(shine, 660);
-    skin::Rays(shine, 660, skin::Yellow.light);
+    skin::Glow(shine, 960);
+    skin::Rays(shine, 1000, skin::Yellow.light);
     skin::Sparkles(shine, {740, 540});
 
     const auto smash = skin::Group(stage).At(0, 6).With<Smash>();
     smash->piggy = Piggy(smash, panel);
     smash->shards = skin::Group(smash).Scaled(2).Hidden();
+    // Over the reward window, which opens in the same moment.
+    smash->shards->Add<Canvas>(kAboveAllScreens).isAbsolute = true;
     for (const Vec2 place : {Vec2(-80, 20), Vec2(0, 60), Vec2(80, 20), Vec2(0, -50)})
         skin::Shards(*smash->shards, kPink).At(place.x, place.y);
 
@@ -101,10 +106,8 @@ void BuildPiggyPanel(Node& root)
 
     const auto locked = skin::Plate(window.body, skin::Stone, {520, 156}).AtBottom(140).Named("disabled");
     panel.disabled = locked;
-    const auto row = skin::Row(locked, 14).At(0, 8);
-    skin::Icon(row, "Lock", 88);
-    panel.thresholdLabel = skin::Text(row, {}, skin::Outlined(skin::Stone, 64), {220, 90}).Snug();
-    skin::ItemIcon(row, "bucks", 88);
+    skin::Icon(locked, "Lock", 88).AtLeft(76, 8);
+    panel.thresholdLabel = skin::Text(locked, {}, skin::Outlined(skin::Stone, 50), {360, 110}).At(44, 8);
 }
 
 const TemplateEntry entry{"UI/Piggy/PiggyPanel", BuildPiggyPanel};

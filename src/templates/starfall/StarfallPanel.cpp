@@ -34,7 +34,7 @@ Label* Milestone(Node& row, float side)
 {
     skin::Pill(row, skin::Quiet.base, {130, 12}).At(kRailX + 70, 0);
     const auto star = skin::Icon(row, "Star", side).At(kRailX, 6);
-    return skin::Text(star, {}, skin::Outlined(skin::Orange, side * 0.32f), {side, side / 2}).At(0, -side * 0.04f);
+    return skin::Text(star, {}, skin::Title(side * 0.3f), {side, side / 2}).At(0, -side * 0.04f);
 }
 
 void BuildPrizeItem(Node& root)
@@ -107,7 +107,7 @@ void BuildStarfallPanel(Node& root)
     panel.closeBtn = window.closeBtn;
 
     const auto scene = skin::Picture(window.body, "UI/Starfall/Scene").AtTop(240);
-    Twinkle(scene, {{-150, 104, 34}, {40, 96, 26}, {410, 20, 32}, {130, -30, 24}, {-410, 108, 24}});
+    Twinkle(scene, {{240, 104, 34}, {84, 108, 26}, {410, 20, 32}, {130, -30, 24}});
     skin::Text(scene, "#starfall_desc", skin::Title(42), {480, 116}).AlignLeft().AtLeft(36, 52);
     panel.starsLabel = skin::Counter(scene, "stars", {}, 190).AtBottomLeft(140, 62).count.Named("starsLabel");
     panel.timer = skin::TimerPill(scene, 280).AtBottomLeft(396, 62).Named("timer");

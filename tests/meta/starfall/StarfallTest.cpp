@@ -37,7 +37,7 @@ protected:
         Cfg::ads->removeAdTip = kEmpty;
         Cfg::starfall->minLevel = 30;
         Cfg::starfall->starsOnLevel = {3};
-        Cfg::starfall->prizes->front().second = prizes;
+        Cfg::starfall->prizes->at("regular") = prizes;
         Stats::Add<StarsUpdateEvent>(&host, [this](const StarsUpdateEvent& event) {
             reports.push_back(fmt::format("{} {} {}", event.status, event.receivedPrizes, event.startCount));
         });
