@@ -94,7 +94,8 @@ LevelData AdventureProgress::GetCurrentLevelData(bool* isFromCache)
     }
 
     const int index = IndexInLoop(data->totalCompletedLevels());
-    const bool isTestLevel = debugPackData && index / kPackSize == kDebugPack;
+    const bool isTestLevel =
+        index / kPackSize == kDebugPack && index % kPackSize < std::ssize(debugPackData.OrEmpty().levels.OrEmpty());
     LevelData& level = isTestLevel ? LevelOf(debugPackData, index) : PackLevel(index);
     if (ScalesGoals(multiplier))
         level.levelGoalMultiplier = multiplier;

@@ -25,7 +25,7 @@ public:
     void FailLevel();
     void Revive();
 
-    /// Test levels from the debug console, which are played as the levels 101 to 200.
+    /// Test levels from the debug console, which are played as the levels 101 to 200, as far as they go.
     Nullable<LevelPackData> debugPackData;
 
 private:

@@ -9,6 +9,8 @@
 #include "app/profile/ProfileSettings.h"
 #include "app/profile/ProfileStats.h"
 #include "app/startup/RemoteConfigManager.h"
+#include "cheats/AllCheats.h"
+#include "cheats/admin/Admin.h"
 #include "core/logs/Logs.h"
 #include "core/net/GeoInfoRequest.h"
 #include "engine/services/Haptics.h"
@@ -204,7 +206,7 @@ void PreloaderPanel::PrepareToStart()
 
     // Loading the profile has counted this launch; only now is there a client to report it.
     Profile::stats.IncreaseSession(false);
-    // TODO: Admin::cheatsFactory = &AllCheats::AddCheats, once there is a debug console.
+    Admin::Init(&AllCheats::AddCheats);
     RunNextPass(&PreloaderPanel::Close, kWholeBar);
 }
 

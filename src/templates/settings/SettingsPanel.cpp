@@ -1,5 +1,6 @@
 #include "meta/settings/SettingsPanel.h"
 
+#include "cheats/DebugActivator.h"
 #include "core/utils/AssetsUtils.h"
 #include "templates/skin/Skin.h"
 
@@ -47,6 +48,7 @@ void BuildSettingsPanel(Node& root)
     const auto window = skin::Window(root, "#settings_title", {kWindowWidth, 0});
     panel.outside = window.outside;
     panel.closeBtn = window.closeBtn;
+    skin::Group(window.ribbon).Stretch().With<DebugActivator>().Named("debugActivator");
 
     const auto column = skin::Column(window.body, kGap + 4).Pivoted(0.5f, 1).AtTop(kAboveColumn);
     column.With<WindowFitter>();

@@ -123,8 +123,6 @@ TEST_F(AdventureProgressTest, BadDataIsAnErrorThatNamesItsDocument)
 
     host.remoteConfig.values.erase("adventure_9");
     ExpectFailureAt(901, "adventure_9 is missing");
-    adventure.debugPackData = Pack(1, 5);
-    ExpectFailureAt(106, "adventure_1 lacks level 106");
     Cfg::main->repeatStart = 1000;
     ExpectFailureAt(1001, "The document main");
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/profile/ProfileModule.h"
+#include "cheats/admin/Admin.h"
+#include "core/json/JsonUtils.h"
+
+namespace zelkor {
+
+/// Adds controls to one category of the console, among them the kinds that many categories share. A text that does not
+/// read is an error, and changes nothing.
+class CheatControls {
+public:
+    explicit CheatControls(std::string category) : category(std::move(category)) {}
+
+    void Button(std::string name, AdminAction::Action action) const;
+    void Toggle(std::string name, AdminAction::Action toggle, std::function<bool()> isOn) const;
+    /// For a switch that is kept in memory only.
+    void Toggle(std::string name, bool& value) const;
+    void Input(std::string name, AdminAction::Getter getter, AdminAction::Setter setter = {}) const;
+    void NumberInput(std::string name, std::function<int()> getter, std::function<void(int)> setter) const;
+    void Value(std::string name, AdminAction::Getter getter) const;
+    void ReadOnlyText(std::string name, AdminAction::Getter getter) const;
+
+    /// `find` gives the Nullable to edit. It is asked each time, since the document around that may have been replaced.
+    template <class Find>
+    void DocumentEditor(std::string name, Find find) const
+    {
+        const auto getter = [=] { return JsonUtils::GetJsonStringPretty(find()); };
+        Admin::AddTextArea(category, std::move(name), getter, [=](const std::string& text) {
+            Replace(find(), text);
+            return true;
+        });
+    }
+
+    template <class T>
+    void RecordEditor(ProfileModule<T>& module, std::string name = "Profile data") const
+    {
+        const auto getter = [&module] { return JsonUtils::Indent(module.GetJson()); };
+        Admin::AddTextArea(category, std::move(name), getter, [&module](const std::string& text) {
+            Replace(module.data, text);
+            module.SetDirty();
+            return true;
+        });
+    }
+
+    template <class T>
+    void RecordReset(ProfileModule<T>& module, std::string name = "Clean all data") const
+    {
+        Button(std::move(name), [&module] {
+            module.data = T();
+            module.SetDirty();
+        });
+    }
+
+private:
+    template <class T>
+    static void Replace(Nullable<T>& value, const std::string& text)
+    {
+        Nullable<T> edited = JsonUtils::FromJsonString<T>(text, "the edited text");
+        if (!edited)
+            throw Error("The edited text holds no value");
+        value = std::move(edited);
+    }
+
+    std::string category;
+};
+
+} // namespace zelkor
