@@ -19,7 +19,6 @@ PointerEvent pointer;
 bool isPointerDown = false;
 bool isDragging = false;
 bool wasPointerReleased = false;
-bool wasPointerCancelled = false;
 bool isBackHeld = false;
 bool wasBackPressed = false;
 Handle<Node> pressed;
@@ -149,11 +148,6 @@ bool Input::IsPointerDown()
     return isPointerDown;
 }
 
-bool Input::WasPointerReleasedThisFrame()
-{
-    return wasPointerReleased;
-}
-
 bool Input::IsBackHeld()
 {
     return isBackHeld || wasBackPressed;
@@ -235,14 +229,12 @@ void Input::Dispatch()
         queue.pop_front();
         event();
     }
-    wasPointerReleased |= std::exchange(wasPointerCancelled, false) && !isPointerDown;
 }
 
 void Input::Cancel()
 {
     queue.clear();
     isBackHeld = false;
-    wasPointerCancelled = isPointerDown;
     Release(false);
 }
 

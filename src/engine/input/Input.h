@@ -12,7 +12,6 @@ class Input {
 public:
     static Vec2 PointerPosition();
     static bool IsPointerDown();
-    static bool WasPointerReleasedThisFrame();
 
     /// True for at least one frame, however short the press.
     static bool IsBackHeld();
