@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "meta/bank/BankPanel.h"
 #include "meta/offers/OfferPanels.h"
-#include "ui/UI.h"
 #include "ui/components/TapHandler.h"
 
 namespace zelkor {
@@ -75,7 +74,6 @@ void WalletBehaviour::UpdateBucks(int value)
 void WalletBehaviour::AddLifes()
 {
     BuyLifesPanel::Show();
-    UI::buyLifesPanel.Show();
 }
 
 void WalletBehaviour::AddBucks()
