@@ -31,6 +31,7 @@
 #include "ui/components/PulseImageController.h"
 #include "ui/components/ShakeContainer.h"
 #include "ui/components/TapHandler.h"
+#include "meta/menu/AdventureMenuPanel.h"
 
 namespace zelkor {
 namespace {
@@ -146,10 +147,14 @@ void LevelPanel::OnPause(bool paused)
     // The game may not come back from a pause, so the disk gets all that has been played or paid for.
     FinishPendingActions();
     lastMoveTime.reset();
-    if (state == GameState::Active)
+    if (state == GameState::Active) {
         SaveLevelData();
-    else if (state == GameState::Win)
+    } else if (state == GameState::Win) {
         CompleteLevel();
+        AdventureMenuPanel::CreditCollected();
+    } else if (IsBonusLevel()) {
+        EndGame();
+    }
 }
 
 void LevelPanel::FinishPendingActions()

@@ -15,12 +15,14 @@
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/PuzzlesTabBehaviour.h"
 #include "meta/tutorial/TutorialManager.h"
+#include "scheme/config/AvatarsData.h"
 #include "scheme/config/MainConfigData.h"
 #include "services/stats/events/MetaEvents.h"
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
 #include "ui/UI.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/lang/LangText.h"
 
 namespace zelkor {
 namespace {
@@ -46,6 +48,14 @@ protected:
         LevelController::isAvatarsWasActive = true;
         LevelController::collected["кeys"] = count;
         ReturnFromWonLevel(game);
+    }
+
+    /// Up to the window of the win, with two keys.
+    void PlayAndWinWithKeys()
+    {
+        StartInMenu(game, {.level = 20, .prepare = [] { Cfg::avatars->keysOnLevel->assign({2, 2}); }});
+        LevelDriver(game).Adventure(MakeLevel({"rrr ", "    ", "    ", "    "}, {"s1"}, {{"score", 0, 1}})).PlayOn();
+        game.WaitUntil([] { return UI::adventureCompletePanel.isShow; }, 5s);
     }
 
     static CategoryPuzzlesBehaviour& Category(size_t index)
@@ -167,6 +177,22 @@ TEST_F(MenuJourney, KeysThatHaveNotSetOffSurviveClosingTheGame)
     EXPECT_EQ(AvatarsManager::GetKeysCount(), 2);
 }
 
+TEST_F(MenuJourney, KeysSurviveClosingTheGameBeforeTheMenuOpens)
+{
+    EarlierRun([&] { PlayAndWinWithKeys(); });
+    game.Start();
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 2);
+}
+
+TEST_F(MenuJourney, KeysCountedAtAPauseBeforeTheMenuStillFlyAndCountOnce)
+{
+    PlayAndWinWithKeys();
+    const auto heardInLevel = host.audio.Count("Sounds/avatarKey");
+    game.Pause().Resume().Pause().Resume().WaitFor("homeBtn").Tap("homeBtn");
+    EXPECT_EQ(host.audio.Count("Sounds/avatarKey") - heardInLevel, 2);
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 2);
+}
+
 TEST_F(MenuJourney, KeysCountWhenTheMenuClosesButNotOffline)
 {
     WinWithKeys(2);
@@ -188,6 +214,7 @@ TEST_F(MenuJourney, ThePuzzlesTabOpensOnlyCompletePicturesAndLeadsIntoTheLevel)
     EXPECT_TRUE(game.Sees("puzzlesHeader"));
     EXPECT_FALSE(game.Sees("archiveTab"));
     EXPECT_EQ(Category(1).state, CategoryState::Locked);
+    EXPECT_EQ(Category(0).levelLabel->GetNode().Get<Label>().Text(), "Levels 1–52");
 
     const auto& pictures = Category(0).puzzles->items;
     EXPECT_EQ(Covered(*pictures.at(1)), covered);

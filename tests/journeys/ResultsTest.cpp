@@ -3,6 +3,7 @@
 #include "level/LevelController.h"
 #include "level/results/AdventureGoalsPanel.h"
 #include "level/revive/LifesOnLevelList.h"
+#include "app/profile/AdventureProgress.h"
 
 namespace zelkor {
 namespace {
@@ -19,14 +20,19 @@ protected:
     }
 
     /// With three bucks collected.
-    void EndBonusLevel()
+    void MakeLastBonusMove(GoalData goal = {"bonusbucks", 3, 50})
     {
-        LevelData level = CrampedLevel({{"bonusbucks", 3, 50}});
+        LevelData level = CrampedLevel({goal});
         level.extraRules = ExtraRules::BonusLevel;
         level.collected = TextMap<int>{{"bucks", 3}};
         game.StartWith({.level = 12});
         play.Adventure(level);
         MakeLastMove();
+    }
+
+    void EndBonusLevel()
+    {
+        MakeLastBonusMove();
         game.WaitFor("takeBtn").Wait(4s);
     }
 
@@ -118,6 +124,22 @@ TEST_F(Results, APauseOnTheBonusWindowDoesNotAddToTheBonus)
             return std::to_string(Items("bucks"));
         });
         EXPECT_EQ(bucks, total);
+    }
+}
+
+TEST_F(Results, ClosingTheGameBeforeTheBonusWindowKeepsTheBonus)
+{
+    for (const auto& [goal, outcome] : {std::pair{GoalData{"bonusbucks", 3, 50}, "3 bucks, level 12"},
+                                        std::pair{GoalData{"score", 0, 1}, "3 bucks, level 13"}}) {
+        EarlierRun([&, goal = goal] {
+            MakeLastBonusMove(goal);
+            EXPECT_FALSE(UI::bonusLevelEndedPanel.isShow);
+        });
+        const std::string kept = EarlierRun([&] {
+            game.Start();
+            return fmt::format("{} bucks, level {}", Items("bucks"), Profile::adventure.data->currentLevel);
+        });
+        EXPECT_EQ(kept, outcome);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
 #include "ui/components/TapHandler.h"
+#include "engine/Engine.h"
 
 namespace zelkor {
 
@@ -30,6 +31,8 @@ void BonusLevelEndedPanel::OnShow(const PanelData& data)
     items->SetItems(collected);
     // Nobody should sit through an advertisement for twice nothing.
     doubleBtn->GetNode().SetActive(!collected.empty());
+    // A window that the pause itself has brought up is not told of that pause.
+    OnPause(Engine::IsPaused());
 }
 
 void BonusLevelEndedPanel::OnPause(bool paused)

@@ -17,6 +17,8 @@
 #include "engine/services/Haptics.h"
 #include "level/LevelController.h"
 #include "level/goals/AvatarKeysGoal.h"
+#include "meta/avatars/AvatarsPanel.h"
+#include "meta/avatars/AvatarsStartPanel.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/AvatarsMenuBtn.h"
 #include "meta/menu/MenuPuzzleController.h"
@@ -70,9 +72,18 @@ bool HasJustReachedPrize()
 
 } // namespace
 
+AdventureMenuPanel::Delivery AdventureMenuPanel::keys;
+AdventureMenuPanel::Delivery AdventureMenuPanel::stars;
+
 void AdventureMenuPanel::Show()
 {
     UI::adventureMenuPanel.Show();
+}
+
+void AdventureMenuPanel::CreditCollected()
+{
+    TakeCollected();
+    CreditAll();
 }
 
 void AdventureMenuPanel::OnCreate()
@@ -103,6 +114,12 @@ void AdventureMenuPanel::OnShow(const PanelData&)
     else
         UnblockSoon();
     SaveSoon();
+}
+
+void AdventureMenuPanel::OnClose()
+{
+    CreditAll();
+    keys = stars = {};
 }
 
 void AdventureMenuPanel::OnPause(bool paused)
@@ -207,7 +224,7 @@ void AdventureMenuPanel::ShowEvents()
     if (HasStarted("showStarterBundle"))
         StarterBundlePanel::Show();
     else if (HasStarted("avatars"))
-        UI::avatarsStartPanel.Show();
+        AvatarsStartPanel::Show();
     else if (HasStarted("starfall"))
         UI::starfallPanel.Show();
     else if (IsRemoveAdsTipDue())
@@ -215,7 +232,7 @@ void AdventureMenuPanel::ShowEvents()
     else if (Profile::settings.CheckAndStartAdPromo())
         RemoveAdsPromoPanel::Show();
     else if (AvatarsManager::CanOpenKeyChest())
-        UI::avatarsPanel.Show();
+        AvatarsPanel::Show();
     else if (StarfallManager::CanTakePrize())
         UI::starfallPanel.Show();
     else if (Profile::piggy.NeedToShow())
@@ -237,9 +254,9 @@ void AdventureMenuPanel::UpdateView()
 void AdventureMenuPanel::TakeCollected()
 {
     if (LevelController::isAvatarsWasActive)
-        keys.toFly = keys.toCredit = TakeFromLevel(AvatarKeysGoal::KeyItem);
+        keys.Add(TakeFromLevel(AvatarKeysGoal::KeyItem));
     if (StarfallManager::isOngoing)
-        stars.toFly = stars.toCredit = TakeFromLevel("stars");
+        stars.Add(TakeFromLevel("stars"));
 }
 
 bool AdventureMenuPanel::Animate(Delivery& delivery, void (AdventureMenuPanel::*flyOne)())

@@ -17,6 +17,8 @@ class StarfallMenuBtn;
 class AdventureMenuPanel : public MenuPanel {
 public:
     static void Show();
+    /// Counts the keys and stars of the level just won now, as the game may end before this menu opens. They still fly.
+    static void CreditCollected();
 
     /// Covers the screen while things fly. A tap on it skips the reveal.
     TapHandler* blockTaps = nullptr;
@@ -44,13 +46,19 @@ public:
 private:
     /// Keys or stars on their way to their event. Crediting does not wait for flights that may never end.
     struct Delivery {
+        void Add(int count)
+        {
+            toFly += count;
+            toCredit += count;
+        }
+
         int toFly = 0;
         int toCredit = 0;
     };
 
     void OnCreate() override;
     void OnShow(const PanelData&) override;
-    void OnClose() override { CreditAll(); }
+    void OnClose() override;
     void OnPause(bool paused) override;
 
     void StartPuzzleAnimation();
@@ -65,7 +73,7 @@ private:
     void ShowEvents();
     void UpdateView();
 
-    void TakeCollected();
+    static void TakeCollected();
     /// Whether there was anything to fly.
     bool Animate(Delivery& delivery, void (AdventureMenuPanel::*flyOne)());
     void FlyKey();
@@ -74,14 +82,15 @@ private:
     void WhenStarArrived(FlyingItem& star);
     /// Returns how many of up to `count` are to be added to the event: none while offline.
     static int Settle(Delivery& delivery, int count);
-    void CreditAll();
+    static void CreditAll();
 
     void SkipAnimation();
     void GoHome();
 
+    static Delivery keys;
+    static Delivery stars;
+
     Sequence mainSequence;
-    Delivery keys;
-    Delivery stars;
     bool isRateUsShown = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "level/LevelController.h"
+#include "meta/avatars/AvatarsStartPanel.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/offers/OfferPanels.h"
 #include "meta/tutorial/TutorialManager.h"
@@ -68,7 +69,7 @@ void MainMenuPanel::ShowLevelsLeft(bool hasLevel)
 void MainMenuPanel::ShowEvents()
 {
     if (HasStarted("avatars"))
-        UI::avatarsStartPanel.Show();
+        AvatarsStartPanel::Show();
     else if (HasStarted("starfall"))
         UI::starfallPanel.Show();
     else if (HasStarted("showStarterBundle"))

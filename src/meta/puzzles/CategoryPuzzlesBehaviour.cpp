@@ -42,10 +42,12 @@ void CategoryPuzzlesBehaviour::ShowTexts()
         name->Set(data.GetName()).Render();
     for (Label* index : {indexLabel, lockedIndexLabel})
         index->SetText(std::to_string(data.index));
+    // endLevel already belongs to the next category.
+    const int lastLevel = data.endLevel - 1;
     for (LangText* levels : {levelLabel, lockedLevelLabel}) {
         levels->Set("#puzzle_levels")
             .Add("start", StringUtils::ToDelimiterString(data.startLevel))
-            .Add("end", StringUtils::ToDelimiterString(data.endLevel))
+            .Add("end", StringUtils::ToDelimiterString(lastLevel))
             .Render();
     }
 }
