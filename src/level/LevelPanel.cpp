@@ -19,6 +19,7 @@
 #include "level/results/BonusLevelEndedPanel.h"
 #include "level/revive/ReviveTestPanel.h"
 #include "level/tray/LevelBlocks.h"
+#include "meta/menu/AdventureMenuPanel.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "meta/tutorial/PlaceHint.h"
 #include "meta/tutorial/TutorialManager.h"
@@ -31,7 +32,6 @@
 #include "ui/components/PulseImageController.h"
 #include "ui/components/ShakeContainer.h"
 #include "ui/components/TapHandler.h"
-#include "meta/menu/AdventureMenuPanel.h"
 
 namespace zelkor {
 namespace {

@@ -21,8 +21,8 @@
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
 #include "ui/UI.h"
-#include "ui/panels/PanelManager.h"
 #include "ui/lang/LangText.h"
+#include "ui/panels/PanelManager.h"
 
 namespace zelkor {
 namespace {

@@ -1,9 +1,9 @@
+#include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "journeys/LevelJourney.h"
 #include "level/LevelController.h"
 #include "level/results/AdventureGoalsPanel.h"
 #include "level/revive/LifesOnLevelList.h"
-#include "app/profile/AdventureProgress.h"
 
 namespace zelkor {
 namespace {

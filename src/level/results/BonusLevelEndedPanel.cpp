@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "meta/bank/BundleItemList.h"
 #include "meta/menu/AdventureMenuPanel.h"
@@ -11,7 +12,6 @@
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
 #include "ui/components/TapHandler.h"
-#include "engine/Engine.h"
 
 namespace zelkor {
 

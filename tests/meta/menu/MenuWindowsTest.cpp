@@ -6,6 +6,8 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileAvatars.h"
 #include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfileSettings.h"
+#include "app/profile/ProfileWheel.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/starfall/StarfallManager.h"
 #include "scheme/config/AdsConfigData.h"
@@ -34,6 +36,8 @@ void MakeNothingDue()
     Cfg::avatars->minLevel = Cfg::starfall->minLevel = Cfg::wheel->minLevel = Cfg::piggy->minLevel = kOutOfReach;
     Cfg::ads->adsPromo->minLevel = kOutOfReach;
     Cfg::ads->removeAdTip->clear();
+    // So that nothing but their levels holds these two back.
+    Profile::settings.data->adsPromoStarted = Profile::wheel.data->shownDate = {};
 }
 
 /// These two start their event beforehand, unless its start is due too.
@@ -63,7 +67,8 @@ const Rule piggy{"PiggyPanel", [] { Cfg::piggy->minLevel = 1; }};
 const Rule nothing{"", [] {}};
 
 const Rule kMainOrder[] = {avatarsStart, starfallStart, starterBundle, adsPromo, wheel, piggy, nothing};
-const Rule kAdventureOrder[] = {starterBundle, avatarsStart, starfallStart, removeAdsTip, adsPromo, keyChest, starPrize, piggy, nothing};
+const Rule kAdventureOrder[] = {starterBundle, avatarsStart, starfallStart, removeAdsTip, adsPromo,
+                                keyChest,      starPrize,    piggy,         nothing};
 
 /// The parameter is a place in a menu's order. That rule and all after it are due, and its window alone must open.
 class MenuWindows : public GameTest, public testing::WithParamInterface<size_t> {
