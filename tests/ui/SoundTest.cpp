@@ -70,9 +70,24 @@ TEST_F(SoundTest, MusicFadesInAndOverToTheNextTrackAndOut)
     EXPECT_EQ(Track(), "Sounds/levelMusic");
 
     SoundController::ClearMusic();
-    snd().levelMusic.SetMusic();
     game.Wait(1100ms);
     EXPECT_EQ(Track(), "");
+}
+
+TEST_F(SoundTest, ATrackSetWhileTheMusicIsClearedFollowsTheFade)
+{
+    snd().levelMusic.SetMusic();
+    game.Wait(1100ms);
+    for (const SingleAudioClip* next : {&snd().levelMusic, &snd().menuMusic}) {
+        SoundController::ClearMusic();
+        game.Wait(500ms);
+        next->SetMusic();
+        game.Wait(100ms);
+        EXPECT_LT(Decibels(), -20);
+        game.Wait(1600ms);
+        ASSERT_EQ(Track(), next->clip);
+        EXPECT_NEAR(Decibels(), 0, 0.1);
+    }
 }
 
 TEST_F(SoundTest, ATrackReplacedBeforeItIsHeardStillGivesWay)

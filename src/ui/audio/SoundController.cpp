@@ -13,7 +13,8 @@ void SoundController::SetMusic(const SingleAudioClip& track, bool restart)
 
 void SoundController::ClearMusic()
 {
-    instance->FadeOut({instance.Get(), [](Tweeny&) { instance->DropMusic(); }});
+    instance->currentMusic = nullptr;
+    instance->FadeOut();
 }
 
 void SoundController::PlayEffect(const SingleAudioClip& audio)
@@ -41,21 +42,20 @@ void SoundController::SetMusicHushed(bool value)
 void SoundController::SwitchMusic(const SingleAudioClip& track, bool restart)
 {
     const SingleAudioClip* const previous = std::exchange(currentMusic, &track);
-    if (!previous)
+    // Cleared music that can still be heard is fading out already, and the end of that fade starts the new track.
+    if (!previous && music.Clip().empty())
         ShowMusicFromSilence();
-    else if (previous != &track || restart)
-        FadeOut({this, [this](Tweeny&) { ShowMusicFromSilence(); }});
+    else if (previous && (previous != &track || restart))
+        FadeOut();
 }
 
 void SoundController::ShowMusicFromSilence()
 {
     SetMusicPercent(0);
-    if (currentMusic) {
-        music.SetClip(currentMusic->clip);
-        music.SetVolume(currentMusic->volume);
-        music.loop = true;
-        music.Play();
-    }
+    music.SetClip(currentMusic->clip);
+    music.SetVolume(currentMusic->volume);
+    music.loop = true;
+    music.Play();
     Fade(fadeTime, {this, [this](Tweeny& fade) { SetMusicPercent(fade.rate); }}, {});
 }
 
@@ -63,12 +63,12 @@ void SoundController::DropMusic()
 {
     SetMusicPercent(0);
     music.SetClip({});
-    currentMusic = nullptr;
     StopFade();
 }
 
-void SoundController::FadeOut(Handler<Tweeny&> whenSilent)
+void SoundController::FadeOut()
 {
+    const Handler<Tweeny&> whenSilent{this, [this](Tweeny&) { currentMusic ? ShowMusicFromSilence() : DropMusic(); }};
     Fade(musicPercent * fadeTime, {this, [this](Tweeny& fade) { SetMusicPercent(1 - fade.rate); }}, whenSilent);
 }
 

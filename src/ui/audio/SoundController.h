@@ -17,6 +17,7 @@ class SoundController : public Component {
 public:
     /// Fades out what plays and fades the track in. The current track is left alone unless `restart` is set.
     static void SetMusic(const SingleAudioClip& track, bool restart);
+    /// Fades out to silence. A track that is set meanwhile follows the fade, even the one that is fading.
     static void ClearMusic();
     static void PlayEffect(const SingleAudioClip& audio);
 
@@ -37,7 +38,8 @@ private:
     void SwitchMusic(const SingleAudioClip& track, bool restart);
     void ShowMusicFromSilence();
     void DropMusic();
-    void FadeOut(Handler<Tweeny&> whenSilent);
+    /// Then starts the track that is current by that time, if one is.
+    void FadeOut();
     void Fade(float time, Handler<Tweeny&> step, Handler<Tweeny&> whenDone);
     void StopFade();
     void SetMusicPercent(float value);
