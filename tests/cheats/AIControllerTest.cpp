@@ -37,6 +37,22 @@ TEST_F(AIControllerTest, PlaysLevelsInARowAndGivesUpOneThatStaysStuck)
     EXPECT_FALSE(LevelController::skipAnimations);
 }
 
+TEST_F(AIControllerTest, TheAverageCountsTheFailedAttemptsToo)
+{
+    Start({.debug = true});
+    Cfg::main->levelsCount = 1;
+    Cfg::main->repeatStart = 0;
+    LevelData& level = Cfg::replacements->levels.OrCreate()["1"];
+    level = MakeLevel({"r r ", " r r", "r r ", " r r"}, {"s1", "s2", "s2"});
+    play.Adventure();
+    game.Tap("aiBtn").Wait(500ms);
+
+    level = MakeLevel(Texts(4, "    "), {"s1", "s1", "s1"}, {{"score", 0, 2}});
+    game.WaitFor("AdminTextAreaPanel/closeBtn");
+    EXPECT_EQ(game.Get("AdminTextAreaPanel/field").Get<TextField>().Text(),
+              "Level 1 retries 1 Average moves 1.5 complete!\n");
+}
+
 TEST_F(AIControllerTest, ALevelWhoseTimeRunsOutIsTriedAgain)
 {
     Start();

@@ -10,6 +10,7 @@
 #include "app/profile/ProfileSettings.h"
 #include "app/profile/ProfileStarfall.h"
 #include "app/profile/ProfileTests.h"
+#include "app/profile/PuzzleProgress.h"
 #include "cheats/admin/Admin.h"
 #include "cheats/admin/AdminControls.h"
 #include "cheats/admin/AdminPanel.h"
@@ -142,6 +143,14 @@ TEST_F(ConsoleTest, OnlyALongHoldUnlocksItAndThenEveryControlWorks)
     EXPECT_THAT(host.haptics.played, testing::IsSupersetOf({Haptic::Warning, Haptic::Vibrate}));
 }
 
+TEST_F(ConsoleTest, ASecondLongHoldLocksItAgain)
+{
+    StartInMenu(game, {.level = 42, .debug = true}).Tap("settingsBtn").Wait(1s);
+    game.Press("debugActivator").Wait(6100ms).Release().Tap("versionBtn");
+    EXPECT_FALSE(game.Sees("AdminPanel"));
+    EXPECT_FALSE(JsonUtils::LoadPref<ProfileSettingsData>("settings")->debug);
+}
+
 TEST_F(ConsoleTest, EachOpeningMakesItsEntriesAnewAndItsValuesEndWithIt)
 {
     static int runs = 0;
@@ -214,11 +223,36 @@ TEST_F(ConsoleTest, AnEditorReplacesAndSavesARecordUnlessItsTextHoldsNone)
     Reach("Adventure/Level(1-1000): ");
 }
 
+TEST_F(ConsoleTest, ThePushTokenStaysOutOfTheLogEvenWhenAnEditOfItFails)
+{
+    Open();
+    Profile::settings.SetPushToken("registration-1234");
+    game.Tap(*Reach("Common/Full profile").FindChild("editBtn")).Tap("AdminTextAreaPanel/closeBtn");
+    Edit("Common/Profile settings", R"({"pushToken": "registration-1234)");
+    ExpectError("edited text");
+    EXPECT_FALSE(host.HasLogged("registration-1234"));
+}
+
+TEST_F(ConsoleTest, TheGameStillStartsAfterALevelOutOfRangeWasEntered)
+{
+    EarlierRun([&] {
+        Open();
+        Enter(fmt::format("Adventure/Level(1-{}): ", Cfg::main->levelsCount), "-3");
+        game.Frame().Close();
+    });
+    game.Start().Wait(2s).Tap("settingsBtn").Wait(1s).Tap("versionBtn");
+    EXPECT_TRUE(game.Sees("AdminPanel"));
+}
+
 TEST_F(ConsoleTest, ProgressCheatsChangeTheProfile)
 {
     Open();
     Press("Puzzles/One level before complete");
     EXPECT_EQ(PuzzleManager::currentState->openedParts, PuzzleManager::currentState->puzzleData.jigsawCount() - 1);
+
+    Enter("Puzzles/Freeze level", "18");
+    game.Frame();
+    EXPECT_EQ(JsonUtils::LoadPref<PuzzleProgressData>("puzzle")->freezeLevel, 18);
 
     Profile::adventure.CacheLevel(LevelData());
     Enter(fmt::format("Adventure/Level(1-{}): ", Cfg::main->levelsCount), "100");
@@ -251,6 +285,9 @@ TEST_F(ConsoleTest, EventCheatsChangeTheProfile)
     EXPECT_EQ(Profile::avatars.GetCompletedCollections().size(), Cfg::avatars->collections->size());
     Press("Avatars/Open full active collection");
     EXPECT_THAT(Profile::avatars.GetCompletedCollections(), ElementsAre(AvatarsManager::GetCollectionName()));
+    Press("Avatars/Randomize received parts");
+    EXPECT_EQ(Profile::avatars.data->parts->size(), 12u);
+    EXPECT_THAT(Profile::avatars.GetCompletedCollections(), testing::IsEmpty());
 
     Cfg::piggy->buyFromBucks = 500;
     Cfg::piggy->bucksPerLevel = 30;

@@ -7,6 +7,7 @@
 namespace zelkor {
 
 struct DownloadTestLevelsResponse;
+struct SpinTally;
 
 /// `Category::AddCheats` adds the category's controls, at each opening of the console.
 template <class Category>
@@ -62,6 +63,8 @@ struct AvatarsCheats : CheatCategory<AvatarsCheats> {
 
 struct WheelCheats : CheatCategory<WheelCheats> {
     static void AddCheats();
+    /// Books one outcome of the simulated wheel.
+    static void Add(SpinTally& spin, int slot, std::string_view give, int count);
 };
 
 struct PiggyCheats : CheatCategory<PiggyCheats> {

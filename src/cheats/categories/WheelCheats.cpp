@@ -7,37 +7,9 @@
 #include "scheme/config/WheelData.h"
 
 namespace zelkor {
-namespace {
-
-constexpr int kCycles = 100'000;
-
-/// In bucks. The extra slot is worth nothing.
-constexpr std::pair<std::string_view, int> kWorths[] = {
-    {"lifes", 125}, {"bucks", 1}, {"lightning", 50}, {"rotator", 30}, {"warehouse", 100}};
 
 /// What one spin of the day gave, over all cycles.
-class SpinTally {
-public:
-    void Add(int slot, std::string_view give, int count)
-    {
-        for (const auto& [item, worth] : kWorths)
-            total += item == give ? std::int64_t(count) * worth : 0;
-
-        auto entry = std::ranges::find(hits, slot, &Hits::slot);
-        if (entry == hits.end())
-            entry = hits.insert(entry, {slot, 0});
-        ++entry->count;
-    }
-
-    std::string ToString() const
-    {
-        std::string text = fmt::format("{}", float(double(total) / kCycles));
-        for (const Hits& each : hits)
-            text += fmt::format(", [{}, {}]", each.slot, each.count);
-        return text;
-    }
-
-private:
+struct SpinTally {
     struct Hits {
         int slot;
         int count;
@@ -48,6 +20,22 @@ private:
     std::vector<Hits> hits;
 };
 
+namespace {
+
+constexpr int kCycles = 100'000;
+
+/// In bucks. The extra slot is worth nothing.
+constexpr std::pair<std::string_view, int> kWorths[] = {
+    {"lifes", 125}, {"bucks", 1}, {"lightning", 50}, {"rotator", 30}, {"warehouse", 100}};
+
+std::string Describe(const SpinTally& spin)
+{
+    std::string text = fmt::format("{}", float(double(spin.total) / kCycles));
+    for (const auto& [slot, count] : spin.hits)
+        text += fmt::format(", [{}, {}]", slot, count);
+    return text;
+}
+
 void PlayCycle(std::vector<SpinTally>& spins)
 {
     const std::vector<WheelSlotData>& slots = *Cfg::wheel->slots;
@@ -55,7 +43,7 @@ void PlayCycle(std::vector<SpinTally>& spins)
     for (SpinTally& spin : spins) {
         const int won = WheelManager::Spin(levels, false);
         const WheelSlotData& slot = slots.at(won);
-        spin.Add(won, slot.give.OrEmpty(), slot.GetCount(levels.at(won)));
+        WheelCheats::Add(spin, won, slot.give.OrEmpty(), slot.GetCount(levels.at(won)));
         WheelManager::IncreaseSlotLevels(won, levels);
     }
 }
@@ -68,11 +56,22 @@ void CalculateProbabilities()
 
     std::string report = "Spin: Bucks value, [slot index, give count]\n";
     for (int number = 1; const SpinTally& spin : spins)
-        report += fmt::format("{}: {}\n", number++, spin.ToString());
+        report += fmt::format("{}: {}\n", number++, Describe(spin));
     Admin::ShowLog(report, fmt::format("Расчёт ценности {} циклов", kCycles));
 }
 
 } // namespace
+
+void WheelCheats::Add(SpinTally& spin, int slot, std::string_view give, int count)
+{
+    for (const auto& [item, worth] : kWorths)
+        spin.total += item == give ? std::int64_t(count) * worth : 0;
+
+    auto entry = std::ranges::find(spin.hits, slot, &SpinTally::Hits::slot);
+    if (entry == spin.hits.end())
+        entry = spin.hits.insert(entry, {slot, 0});
+    ++entry->count;
+}
 
 void WheelCheats::AddCheats()
 {

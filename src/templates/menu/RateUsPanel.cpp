@@ -24,8 +24,8 @@ void BuildRateUsPanel(Node& root)
     panel.outside = window.outside;
     panel.closeBtn = window.closeBtn;
 
-    skin::Picture(window.body, "UI/RateUs/Blocks").AtTop(290);
     skin::Sparkles(window.body, {640, 260}, skin::Yellow.base).AtTop(250);
+    skin::Picture(window.body, "UI/RateUs/Blocks").AtTop(290);
     skin::Text(window.body, "#rateus_question", skin::Prose(46), {780, 124}).AtTop(548);
 
     const auto row = skin::Row(skin::Inset(window.body, {800, 190}).AtTop(724), 8);
