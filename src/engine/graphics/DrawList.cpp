@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Error.h"
 #include "engine/graphics/Texture.h"
@@ -14,6 +15,8 @@ namespace {
 /// What covers this share of the window is worth a call of its own, if that lets it use a cheaper shading.
 constexpr float kLargeShare = 1.0f / 8;
 constexpr int kNoRoom = -1;
+/// By how many units a cover that is meant to fill the window may miss its edge.
+constexpr float kRounding = 0.01f;
 
 float Area(const Rect& rect)
 {
@@ -75,6 +78,7 @@ void DrawList::Build()
     indices.clear();
     batches.clear();
     view = Scene::Root().WorldRect();
+    lowestSeenOrder = std::numeric_limits<int>::min();
 
     Visit(Scene::Root(), {});
     const auto order = [](const Item& item) { return item.appearance.sortOrder; };
@@ -86,7 +90,7 @@ void DrawList::Build()
 
 void DrawList::Add(const Mesh& mesh, const Appearance& appearance, bool isAdditive)
 {
-    if (mesh.indices.empty() || appearance.alpha <= 0)
+    if (mesh.indices.empty() || appearance.alpha <= 0 || appearance.sortOrder < lowestSeenOrder)
         return;
     const Rect onScreen = appearance.toWorld.Bounds(Bounds(mesh)).Intersection(view);
     const Rect visible = appearance.clip ? onScreen.Intersection(*appearance.clip) : onScreen;
@@ -95,6 +99,20 @@ void DrawList::Add(const Mesh& mesh, const Appearance& appearance, bool isAdditi
 
     const bool hasEffects = visible != onScreen || appearance.grey > 0 || isAdditive;
     items.push_back({&mesh, appearance, isAdditive, ShadingOf(mesh, hasEffects), Area(visible)});
+}
+
+void DrawList::Cover(const Rect& area, const Appearance& appearance)
+{
+    if (appearance.alpha < 1 || appearance.clip || appearance.sortOrder < lowestSeenOrder)
+        return;
+    // Only an upright area is as large as its bounds.
+    const Vec2 bottomEdge = appearance.toWorld * Vec2(area.max.x, area.min.y) - appearance.toWorld * area.min;
+    const Rect bounds = appearance.toWorld.Bounds(area);
+    if (bottomEdge.y != 0 || Rect{bounds.min - kRounding, bounds.max + kRounding}.Intersection(view) != view)
+        return;
+
+    lowestSeenOrder = appearance.sortOrder;
+    std::erase_if(items, [this](const Item& item) { return item.appearance.sortOrder <= lowestSeenOrder; });
 }
 
 void DrawList::Visit(const Node& node, const Appearance& parentAppearance)

@@ -19,6 +19,9 @@ public:
 
     /// For a component's Draw. The mesh must stay as it is until Build returns.
     void Add(const Mesh& mesh, const Appearance& appearance, bool isAdditive = false);
+    /// Promises that what is added next paints all of `area` opaquely. If that fills the window, whatever lies behind
+    /// is left out.
+    void Cover(const Rect& area, const Appearance& appearance);
 
     /// The part of the world that the window shows.
     const Rect& View() const { return view; }
@@ -43,6 +46,8 @@ private:
     void Append(const Item& item, int slot);
 
     Rect view;
+    /// Lower sort orders lie behind a cover.
+    int lowestSeenOrder = 0;
     std::vector<Item> items;
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Error.h"
+#include "engine/graphics/Atlases.h"
 #include "engine/graphics/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -14,6 +15,7 @@ namespace {
 
 std::map<std::string, Sprite, std::less<>> sprites;
 std::set<std::string, std::less<>> readGroups;
+std::vector<std::shared_ptr<Texture>> pages;
 
 /// The bake packs together the sprites whose paths share their first two folders.
 std::string_view GroupOf(std::string_view path)
@@ -50,12 +52,16 @@ Sprite ReadSprite(std::istream& index, const std::shared_ptr<Texture>& page)
 
 void ReadGroup(std::string_view group)
 {
+    if (readGroups.contains(group) || !files::StaysInside(group))
+        return;
+    readGroups.emplace(group);
+
     const std::string folder = fmt::format("Atlases/{}/", group);
     std::istringstream index(Resources::ReadFile(folder + "index.txt").value_or(""));
     std::shared_ptr<Texture> page;
     for (std::string kind; index >> kind;) {
         if (kind == "page") {
-            page = ReadPage(index, folder);
+            page = pages.emplace_back(ReadPage(index, folder));
         } else if (page) {
             const Sprite sprite = ReadSprite(index, page);
             sprites.emplace(sprite.path, sprite);
@@ -65,12 +71,20 @@ void ReadGroup(std::string_view group)
 
 } // namespace
 
+std::vector<std::shared_ptr<Texture>> AllAtlasPages()
+{
+    const auto root = Resources::Locate("Atlases");
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, missing)) {
+        if (entry.path().filename() == "index.txt")
+            ReadGroup(entry.path().parent_path().lexically_relative(root).native());
+    }
+    return pages;
+}
+
 const Sprite* Sprite::Find(std::string_view path)
 {
-    const std::string_view group = GroupOf(path);
-    if (!readGroups.contains(group) && files::StaysInside(group))
-        ReadGroup(*readGroups.emplace(group).first);
-
+    ReadGroup(GroupOf(path));
     const auto found = sprites.find(path);
     return found == sprites.end() ? nullptr : &found->second;
 }

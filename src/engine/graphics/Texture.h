@@ -23,7 +23,7 @@ public:
     /// From the bytes of a PNG or JPEG file. Null when they are neither, are cut short, or claim an absurd size.
     static std::shared_ptr<Texture> FromPicture(std::string bytes);
 
-    /// From a picture among the resources, which is not even read until it is drawn.
+    /// From an atlas page among the resources, which is not even read until it is drawn.
     static std::shared_ptr<Texture> FromResource(std::string path, int width, int height, bool repeats);
 
     /// An empty, square page of one byte a pixel, for the distance fields of glyphs.
@@ -33,6 +33,8 @@ public:
     int Height() const { return height; }
     bool Repeats() const { return repeats; }
     bool IsGlyphPage() const { return !field.empty(); }
+    bool IsAtlasPage() const { return !resourcePath.empty(); }
+    bool IsLoosePicture() const { return !encoded.empty(); }
 
     /// Overwrites part of a glyph page with tightly packed rows, top first. Reaching outside the page is an error.
     void Write(int left, int top, int columns, std::span<const uint8_t> values);
@@ -40,7 +42,7 @@ public:
     /// The rows of a glyph page written since the last call.
     Rows TakeChangedRows();
 
-    /// A picture's pixels, decoded afresh.
+    /// A picture's pixels, decoded afresh. Any thread may ask.
     std::optional<Bitmap> Decode() const;
 
 private:

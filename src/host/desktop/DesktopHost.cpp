@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +28,8 @@ constexpr int kPausedWakeMilliseconds = 100;
 
 /// How much of each frame may go to glyphs that are not needed yet.
 constexpr TimeSpan kWarmingBudget = 2ms;
+/// A screen full of new pictures fills in over a few frames instead of stalling one.
+constexpr TimeSpan kDecodingBudget = 6ms;
 
 std::atomic<bool> isSignalled = false;
 bool isRunning = false;
@@ -34,6 +39,14 @@ void FlushIfCutShort()
 {
     if (isRunning)
         Preferences::Get().Flush();
+}
+
+/// Left to itself, the allocator soon serves even decoded pictures from the heap, which then never shrinks again.
+void ReturnLargeBlocksWhenFreed()
+{
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 }
 
 void WarmGlyphs()
@@ -57,6 +70,7 @@ DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm:
     : dataFolder(folder), preferences(dataFolder.Path()), window(windowSize), device(dataFolder.Path(), window),
       remoteConfig(Deployment::current.remoteConfig, dataFolder.Path())
 {
+    ReturnLargeBlocksWhenFreed();
     Scene::Resize(window.Pixels());
 }
 
@@ -84,8 +98,9 @@ void DesktopHost::RunFrame()
     const auto now = SteadyClock::now();
     Engine::Update(std::min(std::chrono::round<TimeSpan>(now - std::exchange(lastFrame, now)), kLongestStep));
     UpdateTextInput();
-    Paint();
+    Paint(kDecodingBudget);
     Guarded(WarmGlyphs);
+    Guarded([this] { renderer.Warm(); });
 
     // Vertical sync may be off, or faster than the game. Lost time is not caught up.
     nextFrame = std::max(nextFrame + kFramePeriod, SteadyClock::now());
@@ -98,7 +113,7 @@ void DesktopHost::IdleWhilePaused()
     web.Poll();
     if (needsPaint) {
         Layout::ApplyAll();
-        Paint();
+        Paint(TimeSpan::max());
     }
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
     lastFrame = nextFrame = SteadyClock::now();
@@ -132,15 +147,17 @@ void DesktopHost::SetPaused(bool paused)
     Engine::SetPaused(paused);
 }
 
-void DesktopHost::Paint()
+void DesktopHost::Paint(TimeSpan patience)
 {
     const glm::ivec2 pixels = Scene::WindowPixels();
     Guarded([&] {
         drawList.Build();
-        renderer.Draw(drawList, pixels.x, pixels.y);
+        renderer.Draw(drawList, pixels.x, pixels.y, patience);
     });
     window.Present();
     needsPaint = false;
+    if (!std::exchange(hasPainted, true))
+        Log::Message("The first frame is on the screen");
 }
 
 } // namespace zelkor

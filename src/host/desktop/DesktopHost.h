@@ -32,7 +32,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
-    void Paint();
+    void Paint(TimeSpan patience);
 
     DataFolder dataFolder;
     FilePreferences preferences;
@@ -52,6 +52,7 @@ private:
     DrawList drawList;
     std::chrono::steady_clock::time_point lastFrame;
     std::chrono::steady_clock::time_point nextFrame;
+    bool hasPainted = false;
     bool needsPaint = false;
     bool isClosed = false;
 };

@@ -39,18 +39,19 @@ Renderer::~Renderer()
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void Renderer::Draw(const DrawList& list, int width, int height)
+void Renderer::Draw(const DrawList& list, int width, int height, TimeSpan patience)
 {
-    textures.BeginFrame();
+    textures.BeginFrame(static_cast<float>(width) / list.View().Size().x, patience);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT);
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 
     for (const DrawBatch& batch : list.Batches()) {
+        std::array<Vec2, DrawBatch::kSlots> uvScales;
         for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
-            textures.Bind(slot, batch.textures[slot]);
-        shaders.try_emplace(batch.shading, batch.shading).first->second.Use(list.View());
+            uvScales[slot] = textures.Bind(slot, batch.textures[slot]);
+        shaders.try_emplace(batch.shading, batch.shading).first->second.Use(list.View(), uvScales);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
     }

@@ -17,8 +17,12 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Clears the bound framebuffer, whose size in pixels is given, and fills it with the list's view.
-    void Draw(const DrawList& list, int width, int height);
+    /// Clears the bound framebuffer, whose size in pixels is given, and fills it with the list's view. Once
+    /// decoding has taken `patience`, further pictures wait for a later frame.
+    void Draw(const DrawList& list, int width, int height, TimeSpan patience = TimeSpan::max());
+
+    /// Takes a small step in readying what later frames may show.
+    void Warm() { textures.Warm(); }
 
 private:
     SdlImageDecoder decoder;

@@ -11,6 +11,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 } // namespace
 
+SdlImageDecoder::SdlImageDecoder()
+{
+    // Left to the first picture of each kind, two threads could do it at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes)
 {
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),

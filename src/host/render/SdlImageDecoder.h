@@ -7,6 +7,8 @@ namespace zelkor {
 /// Decodes pictures with SDL_image.
 class SdlImageDecoder : public ImageDecoder {
 public:
+    SdlImageDecoder();
+
     std::optional<Bitmap> Decode(std::string_view bytes) override;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kVertexSource = R"(
 uniform vec4 view;
+uniform vec2 uvScales[4];
 layout(location = 0) in vec4 inPlace;
 layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec4 inDetail;
@@ -27,7 +28,7 @@ flat out vec4 style;
 void main()
 {
     gl_Position = vec4((inPlace.xy - view.xy) / view.zw * 2.0 - 1.0, 0.0, 1.0);
-    uv = inPlace.zw;
+    uv = inPlace.zw * uvScales[min(int(inStyle.x), 3)];
     color = vec4(inColor.rgb * inColor.a, inColor.a);
     detail = inDetail;
     clipGaps = vec4(inPlace.xy - inClip.xy, inClip.zw - inPlace.xy);
@@ -129,6 +130,7 @@ Shader::Shader(Shading shading) : program(glCreateProgram())
 
     glUseProgram(program);
     viewLocation = glGetUniformLocation(program, "view");
+    uvScalesLocation = glGetUniformLocation(program, "uvScales");
     for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
         glUniform1i(glGetUniformLocation(program, kSamplers[slot]), slot);
 }
@@ -138,10 +140,11 @@ Shader::~Shader()
     glDeleteProgram(program);
 }
 
-void Shader::Use(const Rect& view) const
+void Shader::Use(const Rect& view, const std::array<Vec2, DrawBatch::kSlots>& uvScales) const
 {
     glUseProgram(program);
     glUniform4f(viewLocation, view.min.x, view.min.y, view.Size().x, view.Size().y);
+    glUniform2fv(uvScalesLocation, DrawBatch::kSlots, &uvScales[0].x);
 }
 
 void Shader::DescribeVertices()

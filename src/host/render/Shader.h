@@ -14,13 +14,14 @@ public:
     ~Shader();
 
     /// Makes it current, with the given part of the scene filling the viewport.
-    void Use(const Rect& view) const;
+    void Use(const Rect& view, const std::array<Vec2, DrawBatch::kSlots>& uvScales) const;
 
     /// Tells the bound vertex array how a DrawVertex feeds the shader.
     static void DescribeVertices();
 
 private:
     unsigned program = 0;
+    int uvScalesLocation = 0;
     int viewLocation = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
 #include "templates/skin/Effects.h"
@@ -27,6 +28,19 @@ class WindowCover : public Component {
     }
 
     void OnFrame() override { GetNode().SetSize(Scene::Root().Size()).SetWorldPosition({0, 0}); }
+};
+
+/// Has no see-through pixel, so the screens behind it need no drawing.
+class OpaqueImage : public Image {
+public:
+    using Image::Image;
+
+    void Draw(DrawList& list, const Appearance& appearance) override
+    {
+        if (Alpha() >= 1)
+            list.Cover(GetNode().LocalRect(), appearance);
+        Image::Draw(list, appearance);
+    }
 };
 
 /// The `index`th of a sequence that spreads evenly from 0 to 1 and shows no pattern, given an irrational step.
@@ -80,7 +94,7 @@ class HopOnTap : public TapHandler {
 Piece<Image> Backdrop(Node& root)
 {
     constexpr int kBlocks = 18;
-    const auto sky = Picture(root.Stretch(), "UI/Skin/Sky").Named("backdrop");
+    const auto sky = Group(root.Stretch()).With<OpaqueImage>("UI/Skin/Sky").Named("backdrop");
     sky.With<WindowCover>().With<HitArea>();
     const auto blocks = Group(sky).Stretch();
     for (int index = 0; index < kBlocks; ++index) {
@@ -88,7 +102,7 @@ Piece<Image> Backdrop(Node& root)
         Box(blocks, kWhite.WithAlpha(0.04f), {side, side}, side * 0.22f);
     }
     blocks.With<Drift>();
-    return sky;
+    return {sky, *sky};
 }
 
 Piece<TapHandler> Dimmer(Node& root, float alpha)

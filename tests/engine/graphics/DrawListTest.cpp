@@ -64,6 +64,28 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeenButNotItsChildren)
     EXPECT_THAT(list.Vertices().back().clip, ElementsAre(-100, -100, 100, 100));
 }
 
+TEST_F(DrawListTest, ACoverHidesWhatIsBehindItOnlyWhileItFillsTheWindowOpaquely)
+{
+    struct Cover : Component {
+        void Draw(DrawList& list, const Appearance& look) override { list.Cover(GetNode().LocalRect(), look); }
+    };
+    Square(root, 1);
+    Square(root, 2).Add<Canvas>(1);
+    Node& cover = root.AddChild().Stretch();
+    cover.Add<Cover>();
+    Square(cover, 3);
+    Square(root, 4).Add<Canvas>(-1);
+    EXPECT_THAT(DrawnTags(), ElementsAre(3, 2));
+
+    const auto everything = ElementsAre(4, 1, 3, 2);
+    cover.SetScale(0.99f);
+    EXPECT_THAT(DrawnTags(), everything);
+    cover.SetScale(1).SetRotation(10);
+    EXPECT_THAT(DrawnTags(), everything);
+    cover.SetRotation(0).Add<AlphaGroup>().alpha = 0.99f;
+    EXPECT_THAT(DrawnTags(), everything);
+}
+
 TEST_F(DrawListTest, AlphasMultiplyDownTheTree)
 {
     Node& group = root.AddChild();
