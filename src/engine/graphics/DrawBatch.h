@@ -34,12 +34,18 @@ struct DrawVertex {
     uint8_t unused;
 };
 
-/// How much of the shader a batch needs.
+/// How much of the shader a batch needs. A software driver pays for all of it on every pixel.
 enum class Shading {
-    /// No texture at all.
+    /// The vertices' colours alone.
+    Flat,
+    /// Those with round corners, clipping and greying.
     Shapes,
+    /// Shapes and glyphs.
+    Text,
     /// The first texture, tinted and nothing more.
     Picture,
+    /// All of the above.
+    OnePicture,
     Everything,
 };
 

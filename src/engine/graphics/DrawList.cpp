@@ -12,8 +12,8 @@
 namespace zelkor {
 namespace {
 
-/// What covers this share of the window is worth a call of its own, if that lets it use a cheaper shading.
-constexpr float kLargeShare = 1.0f / 8;
+/// A batch ends before it wastes more than flat shading of this share of the window would cost.
+constexpr float kMostWaste = 0.3f;
 constexpr int kNoRoom = -1;
 /// By how many units a cover that is meant to fill the window may miss its edge.
 constexpr float kRounding = 0.01f;
@@ -31,12 +31,21 @@ Rect Bounds(const Mesh& mesh)
     return bounds;
 }
 
+/// Against flat shading, as measured on a software driver.
+float CostOf(Shading shading, float area)
+{
+    constexpr std::array kCosts = {1.0f, 2.3f, 4.3f, 3.9f, 6.6f, 11.6f};
+    return kCosts[static_cast<size_t>(shading)] * area;
+}
+
 Shading ShadingOf(const Mesh& mesh, bool hasEffects)
 {
+    const bool isPlain = !hasEffects && mesh.shape.halfSize == Vec2(0);
     if (!mesh.texture)
-        return Shading::Shapes;
-    const bool isPlain = !hasEffects && !mesh.texture->IsGlyphPage() && mesh.shape.halfSize == Vec2(0);
-    return isPlain ? Shading::Picture : Shading::Everything;
+        return isPlain ? Shading::Flat : Shading::Shapes;
+    if (mesh.texture->IsGlyphPage())
+        return Shading::Text;
+    return isPlain ? Shading::Picture : Shading::OnePicture;
 }
 
 /// The slot that holds the texture or is free to.
@@ -55,8 +64,10 @@ int SlotFor(const DrawBatch& batch, const std::shared_ptr<Texture>& texture)
 
 Shading Combined(const DrawBatch& batch, Shading shading, int slot)
 {
-    const bool isSecondPicture = shading == Shading::Picture && slot > 0;
-    return batch.shading == shading && !isSecondPicture ? shading : Shading::Everything;
+    if (slot > 0 && slot < DrawBatch::kGlyphSlot)
+        return Shading::Everything;
+    const Shading higher = std::max(batch.shading, shading);
+    return higher == Shading::Picture && batch.shading != shading ? Shading::OnePicture : higher;
 }
 
 std::array<int16_t, 4> PackClip(const std::optional<Rect>& clip)
@@ -97,7 +108,7 @@ void DrawList::Add(const Mesh& mesh, const Appearance& appearance, bool isAdditi
     if (visible.IsEmpty())
         return;
 
-    const bool hasEffects = visible != onScreen || appearance.grey > 0 || isAdditive;
+    const bool hasEffects = visible != onScreen || appearance.grey > 0;
     items.push_back({&mesh, appearance, isAdditive, ShadingOf(mesh, hasEffects), Area(visible)});
 }
 
@@ -131,25 +142,20 @@ void DrawList::Visit(const Node& node, const Appearance& parentAppearance)
         Visit(*child, appearance);
 }
 
-bool DrawList::CanJoinLastBatch(const Item& item) const
+float DrawList::WasteIfJoined(const Item& item) const
 {
-    if (batches.empty())
-        return false;
-    const DrawBatch& batch = batches.back();
-    const int slot = SlotFor(batch, item.mesh->texture);
+    const int slot = batches.empty() ? kNoRoom : SlotFor(batches.back(), item.mesh->texture);
     if (slot == kNoRoom)
-        return false;
-
-    const Shading combined = Combined(batch, item.shading, slot);
-    const float large = Area(view) * kLargeShare;
-    return (combined == item.shading || item.area < large) && (combined == batch.shading || lastBatchArea < large);
+        return std::numeric_limits<float>::infinity();
+    const Shading combined = Combined(batches.back(), item.shading, slot);
+    return CostOf(combined, lastBatchArea + item.area) - lastBatchLeastCost - CostOf(item.shading, item.area);
 }
 
 int DrawList::JoinBatch(const Item& item)
 {
-    if (!CanJoinLastBatch(item)) {
+    if (WasteIfJoined(item) > Area(view) * kMostWaste) {
         batches.push_back({.shading = item.shading, .firstIndex = indices.size()});
-        lastBatchArea = 0;
+        lastBatchArea = lastBatchLeastCost = 0;
     }
 
     DrawBatch& batch = batches.back();
@@ -159,6 +165,7 @@ int DrawList::JoinBatch(const Item& item)
     batch.shading = Combined(batch, item.shading, slot);
     batch.indexCount += item.mesh->indices.size();
     lastBatchArea += item.area;
+    lastBatchLeastCost += CostOf(item.shading, item.area);
     return slot;
 }
 

@@ -40,7 +40,8 @@ private:
     };
 
     void Visit(const Node& node, const Appearance& parentAppearance);
-    bool CanJoinLastBatch(const Item& item) const;
+    /// What shading the last batch's pixels would need in vain if the item joined it. Infinite if it cannot.
+    float WasteIfJoined(const Item& item) const;
     /// Returns the slot of the item's texture.
     int JoinBatch(const Item& item);
     void Append(const Item& item, int slot);
@@ -53,6 +54,8 @@ private:
     std::vector<uint32_t> indices;
     std::vector<DrawBatch> batches;
     float lastBatchArea = 0;
+    /// What its items would cost if each had a call of its own.
+    float lastBatchLeastCost = 0;
 };
 
 } // namespace zelkor

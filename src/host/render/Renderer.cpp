@@ -8,6 +8,9 @@
 namespace zelkor {
 namespace {
 
+constexpr std::array kAllShadings = {Shading::Flat,    Shading::Shapes,     Shading::Text,
+                                     Shading::Picture, Shading::OnePicture, Shading::Everything};
+
 template <class T>
 void Upload(GLenum buffer, std::span<const T> items)
 {
@@ -46,15 +49,32 @@ void Renderer::Draw(const DrawList& list, int width, int height, TimeSpan patien
     glClear(GL_COLOR_BUFFER_BIT);
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    hasTriangles = !list.Indices().empty();
 
-    for (const DrawBatch& batch : list.Batches()) {
-        std::array<Vec2, DrawBatch::kSlots> uvScales;
-        for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
-            uvScales[slot] = textures.Bind(slot, batch.textures[slot]);
-        shaders.try_emplace(batch.shading, batch.shading).first->second.Use(list.View(), uvScales);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    for (const DrawBatch& batch : list.Batches())
+        DrawBatchIn(list.View(), batch);
+}
+
+void Renderer::Warm()
+{
+    textures.Warm();
+
+    // A driver finishes a shader only when it draws with it, so one triangle is drawn out of sight.
+    const Rect farAway{{1e6f, 1e6f}, {2e6f, 2e6f}};
+    for (const Shading shading : kAllShadings) {
+        if (hasTriangles && !shaders.contains(shading))
+            return DrawBatchIn(farAway, {.shading = shading, .indexCount = 3});
     }
+}
+
+void Renderer::DrawBatchIn(const Rect& view, const DrawBatch& batch)
+{
+    std::array<Vec2, DrawBatch::kSlots> uvScales;
+    for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
+        uvScales[slot] = textures.Bind(slot, batch.textures[slot]);
+    shaders.try_emplace(batch.shading, batch.shading).first->second.Use(view, uvScales);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
 } // namespace zelkor

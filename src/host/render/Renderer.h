@@ -22,15 +22,18 @@ public:
     void Draw(const DrawList& list, int width, int height, TimeSpan patience = TimeSpan::max());
 
     /// Takes a small step in readying what later frames may show.
-    void Warm() { textures.Warm(); }
+    void Warm();
 
 private:
+    void DrawBatchIn(const Rect& view, const DrawBatch& batch);
+
     SdlImageDecoder decoder;
     GpuTextures textures;
     std::map<Shading, Shader> shaders;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    bool hasTriangles = false;
 };
 
 } // namespace zelkor

@@ -23,17 +23,17 @@ out vec4 color;
 out vec4 detail;
 out vec4 clipGaps;
 flat out vec4 shape;
-flat out vec4 style;
+flat out vec2 style;
 
 void main()
 {
     gl_Position = vec4((inPlace.xy - view.xy) / view.zw * 2.0 - 1.0, 0.0, 1.0);
     uv = inPlace.zw * uvScales[min(int(inStyle.x), 3)];
-    color = vec4(inColor.rgb * inColor.a, inColor.a);
+    color = vec4(inColor.rgb, 1.0 - inStyle.z) * inColor.a;
     detail = inDetail;
     clipGaps = vec4(inPlace.xy - inClip.xy, inClip.zw - inPlace.xy);
     shape = inShape;
-    style = vec4(inStyle.x, inStyle.y / 255.0, 1.0 - inStyle.z, 0.0);
+    style = vec2(inStyle.x, inStyle.y / 255.0);
 }
 )";
 
@@ -45,7 +45,7 @@ in vec4 color;
 in vec4 detail;
 in vec4 clipGaps;
 flat in vec4 shape;
-flat in vec4 style;
+flat in vec2 style;
 out vec4 result;
 
 // Of the two nearest mipmap levels, take the sharper.
@@ -68,24 +68,26 @@ float GlyphCoverage()
 
 void main()
 {
-#if defined(SHAPES)
-    result = color * RoundedCoverage();
+#if defined(FLAT)
+    result = color;
 #elif defined(PICTURE)
     result = color * texture(picture0, uv, kBias);
 #else
-    vec4 first = texture(picture0, uv, kBias);
-    vec4 second = texture(picture1, uv, kBias);
-    vec4 third = texture(picture2, uv, kBias);
-    vec4 texel = style.x == 0.0 ? first : style.x == 1.0 ? second : style.x == 2.0 ? third : vec4(1.0);
-    float glyph = GlyphCoverage();
-    float rounded = RoundedCoverage();
-    result = color * texel * (style.x == 3.0 ? glyph : rounded);
+    float coverage = RoundedCoverage();
+    vec4 texel = vec4(1.0);
+#if GLYPHS
+    coverage = mix(coverage, GlyphCoverage(), style.x == 3.0);
 #endif
-#if !defined(PICTURE)
+#if PICTURES > 0
+    texel = mix(texel, texture(picture0, uv, kBias), bvec4(style.x == 0.0));
+#endif
+#if PICTURES > 1
+    texel = mix(texel, texture(picture1, uv, kBias), bvec4(style.x == 1.0));
+    texel = mix(texel, texture(picture2, uv, kBias), bvec4(style.x == 2.0));
+#endif
     vec2 gaps = min(clipGaps.xy, clipGaps.zw);
-    result *= step(0.0, min(gaps.x, gaps.y));
+    result = color * texel * (coverage * step(0.0, min(gaps.x, gaps.y)));
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.y);
-    result.a *= style.z;
 #endif
 }
 )";
@@ -96,9 +98,12 @@ static_assert(std::size(kSamplers) == DrawBatch::kSlots && DrawBatch::kGlyphSlot
 const char* Definition(Shading shading)
 {
     switch (shading) {
-    case Shading::Shapes: return "#define SHAPES\n";
+    case Shading::Flat: return "#define FLAT\n";
+    case Shading::Shapes: return "#define GLYPHS 0\n#define PICTURES 0\n";
+    case Shading::Text: return "#define GLYPHS 1\n#define PICTURES 0\n";
     case Shading::Picture: return "#define PICTURE\n";
-    default: return "";
+    case Shading::OnePicture: return "#define GLYPHS 1\n#define PICTURES 1\n";
+    default: return "#define GLYPHS 1\n#define PICTURES 3\n";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Gradient.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
 #include "templates/skin/Effects.h"
@@ -30,17 +31,40 @@ class WindowCover : public Component {
     void OnFrame() override { GetNode().SetSize(Scene::Root().Size()).SetWorldPosition({0, 0}); }
 };
 
-/// Has no see-through pixel, so the screens behind it need no drawing.
-class OpaqueImage : public Image {
-public:
-    using Image::Image;
+/// Paints the image that follows it on its node as the night sky, which hides the screens behind. A grid of colours
+/// costs a software driver a quarter of what a picture over the whole window does.
+class NightSky : public MeshModifier {
+    static constexpr uint32_t kColumns = 12;
+    static constexpr uint32_t kRows = 32;
 
-    void Draw(DrawList& list, const Appearance& appearance) override
+    /// At a point given in shares of the sky, from its bottom left corner.
+    static Color ColorAt(Vec2 share)
     {
-        if (Alpha() >= 1)
-            list.Cover(GetNode().LocalRect(), appearance);
-        Image::Draw(list, appearance);
+        static const Gradient night =
+            Gradient(Color::Hex(0x1B1650), Color::Hex(0x4B36B0)).Through(0.5f, Color::Hex(0x2F2580));
+        constexpr Vec2 kGlowCenter{0.5f, 0.9375f};
+        constexpr Vec2 kGlowReach{0.7f, 0.27f};
+        const float glow = Clamp01(1 - glm::length((share - kGlowCenter) / kGlowReach));
+        return Lerp(night.Evaluate(share.y), Color::Hex(0xFF9AD5), 0.45f * glow);
     }
+
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect area = GetNode().LocalRect();
+        mesh.Clear();
+        for (uint32_t row = 0; row <= kRows; ++row) {
+            for (uint32_t column = 0; column <= kColumns; ++column) {
+                const Vec2 share = Vec2(column, row) / Vec2(kColumns, kRows);
+                const auto here = static_cast<uint32_t>(mesh.vertices.size());
+                const uint32_t below = here - kColumns - 1;
+                mesh.vertices.push_back({.position = area.min + area.Size() * share, .color = ColorAt(share)});
+                if (row > 0 && column > 0)
+                    mesh.indices.insert(mesh.indices.end(), {below - 1, below, here, below - 1, here, here - 1});
+            }
+        }
+    }
+
+    void Draw(DrawList& list, const Appearance& appearance) override { list.Cover(GetNode().LocalRect(), appearance); }
 };
 
 /// The `index`th of a sequence that spreads evenly from 0 to 1 and shows no pattern, given an irrational step.
@@ -94,7 +118,7 @@ class HopOnTap : public TapHandler {
 Piece<Image> Backdrop(Node& root)
 {
     constexpr int kBlocks = 18;
-    const auto sky = Group(root.Stretch()).With<OpaqueImage>("UI/Skin/Sky").Named("backdrop");
+    const auto sky = Group(root.Stretch()).With<NightSky>().With<Image>().Named("backdrop");
     sky.With<WindowCover>().With<HitArea>();
     const auto blocks = Group(sky).Stretch();
     for (int index = 0; index < kBlocks; ++index) {
@@ -102,7 +126,7 @@ Piece<Image> Backdrop(Node& root)
         Box(blocks, kWhite.WithAlpha(0.04f), {side, side}, side * 0.22f);
     }
     blocks.With<Drift>();
-    return {sky, *sky};
+    return sky;
 }
 
 Piece<TapHandler> Dimmer(Node& root, float alpha)

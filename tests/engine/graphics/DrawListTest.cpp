@@ -135,7 +135,7 @@ TEST_F(DrawListTest, WhatFillsTheWindowKeepsACheapShading)
     std::vector<Shading> shadings;
     for (const DrawBatch& batch : list.Batches())
         shadings.push_back(batch.shading);
-    EXPECT_THAT(shadings, ElementsAre(Shading::Picture, Shading::Everything, Shading::Shapes, Shading::Everything));
+    EXPECT_THAT(shadings, ElementsAre(Shading::Picture, Shading::Text, Shading::Flat, Shading::OnePicture));
 }
 
 } // namespace
