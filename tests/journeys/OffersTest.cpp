@@ -98,6 +98,13 @@ TEST_F(Offers, TheStarterBundleGoesWhenItsTimeIsUp)
     EXPECT_FALSE(game.Sees("starterBundleBtn"));
 }
 
+TEST_F(Offers, TheStarterBundlesButtonGoesInTimeWithItsWindowShut)
+{
+    StartWithBundle();
+    game.Tap("StarterBundlePanel/closeBtn").Wait(1s).JumpClock(48h).Wait(2s);
+    EXPECT_FALSE(game.Sees("starterBundleBtn"));
+}
+
 TEST_F(Offers, LivesCanBeTakenAgainButNotWithoutTheirPack)
 {
     game.StartWith({.level = 12});

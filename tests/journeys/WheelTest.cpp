@@ -121,6 +121,23 @@ TEST_F(Wheel, ClosingTheGameDuringASpinKeepsThePrizeAndTheWindowOpensByItselfOnc
     EXPECT_EQ(Bucks(), 10);
 }
 
+TEST_F(Wheel, WheneverASpinReachesTheDiskItsPrizeIsThereOnce)
+{
+    StartRigged(kBucksSlot);
+    game.Tap("freeBtn");
+    for (int second = 0; second < 14; ++second) {
+        if (second == 5) {
+            EXPECT_EQ(Bucks(), 0);
+        }
+        // With no pause before it, as when the game is killed or loses its display.
+        Profile::Flush();
+        EXPECT_THAT(host.FlushedString("storage").value_or(""), testing::ContainsRegex(R"("bucks": ?10[^0-9])"))
+            << second;
+        game.Wait(1s);
+    }
+    EXPECT_EQ(Bucks(), 10);
+}
+
 TEST_F(Wheel, CloversUpgradeOtherSectorsAndAnExtraWinWithNoneEndsToo)
 {
     StartRigged(kExtraSlot);

@@ -3,10 +3,30 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/json/JsonUtils.h"
 #include "core/stats/Stats.h"
 #include "services/stats/events/ProfileBusEvents.h"
 
 namespace zelkor {
+namespace {
+
+/// Wrapping round would turn a fortune into a debt.
+int Saturated(std::int64_t count)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+std::string ProfileItems::GetJson() const
+{
+    ProfileItemsData saved = *data;
+    for (const auto& [itemName, count] : *promised) {
+        if (count != 0)
+            saved.storage.OrCreate()[itemName] = Saturated(std::int64_t{GetCount(itemName)} + count);
+    }
+    return JsonUtils::GetJsonString(saved);
+}
 
 int ProfileItems::GetCount(std::string_view itemName) const
 {
@@ -29,6 +49,12 @@ void ProfileItems::AccureItems(const NullableMap<int>& items, std::string_view s
     for (const auto& [itemName, count] : *items)
         AccureItem(itemName, count, source, accuralType, false);
     onChanged.Fire();
+}
+
+void ProfileItems::Promise(std::string_view itemName, int count)
+{
+    (*promised)[itemName] += count;
+    SetDirty();
 }
 
 void ProfileItems::AddItem(std::string_view itemName, int count, bool dispatchSignal)
@@ -69,8 +95,7 @@ void ProfileItems::SetCount(std::string_view itemName, int count)
 
 void ProfileItems::Store(std::string_view itemName, std::int64_t count, bool dispatchSignal)
 {
-    // Wrapping round would turn a fortune into a debt.
-    data->storage.OrCreate()[itemName] = static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
+    data->storage.OrCreate()[itemName] = Saturated(count);
     SetDirty();
     if (dispatchSignal)
         onChanged.Fire();

@@ -13,6 +13,9 @@ class ProfileItems : public ProfileModule<ProfileItemsData> {
 public:
     std::string GetModuleName() const override { return "storage"; }
 
+    /// With what is promised.
+    std::string GetJson() const override;
+
     int GetCount(std::string_view itemName) const;
 
     /// Credits an item and reports the grant on the Stats bus.
@@ -21,7 +24,12 @@ public:
     /// Fires `onChanged` once, at the end. Null does nothing at all.
     void AccureItems(const NullableMap<int>& items, std::string_view source, std::string_view accuralType);
 
-    /// The same two without the report.
+    /// For a reward that is paid for and still on its way across the screen. It does not count yet, but it is saved as
+    /// if it did, so a game that is killed meanwhile starts with it. Release it just before crediting it.
+    void Promise(std::string_view itemName, int count);
+    void ReleasePromise(std::string_view itemName, int count) { Promise(itemName, -count); }
+
+    /// Credit without the report.
     void AddItem(std::string_view itemName, int count, bool dispatchSignal = true);
     void AddItems(const NullableMap<int>& items);
 
@@ -42,6 +50,8 @@ public:
 
 private:
     void Store(std::string_view itemName, std::int64_t count, bool dispatchSignal);
+
+    NullableMap<int> promised = kEmpty;
 };
 
 } // namespace zelkor

@@ -42,7 +42,7 @@ private:
 template <class T>
 class ProfileModule : public ProfileModuleBase {
 public:
-    std::string GetJson() const final;
+    std::string GetJson() const override;
 
     /// Null until the module is loaded.
     Nullable<T> data;

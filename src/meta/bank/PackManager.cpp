@@ -5,21 +5,11 @@
 #include "app/profile/ProfilePayments.h"
 #include "engine/base/Log.h"
 #include "scheme/config/BankConfigData.h"
-#include "ui/UI.h"
 
 namespace zelkor {
 namespace {
 
 constexpr TimeSpan kFlushDelay = 1s;
-
-/// What the reward window shows is not credited yet, and the purchase must not reach the disk without it.
-void FlushWhenGranted()
-{
-    if (UI::giveItemPanel.isShow)
-        DelayedCall::Once(&FlushWhenGranted, kFlushDelay);
-    else
-        Profile::Flush();
-}
 
 } // namespace
 
@@ -33,7 +23,7 @@ void PackManager::BuyProduct(const BankPackData& pack)
         configured->Give();
         Profile::payments.AddPurchase(id);
         onPurchaseSuccess.Fire(id);
-        DelayedCall::Once(&FlushWhenGranted, kFlushDelay);
+        DelayedCall::Once(&Profile::Flush, kFlushDelay);
     }
     onPurchaseEnded.Fire(id);
 }

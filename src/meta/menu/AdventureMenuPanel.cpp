@@ -214,6 +214,7 @@ void AdventureMenuPanel::AnimationComplete()
 
     blockTaps->GetNode().SetActive(false);
     mainSequence = {};
+    starfallBtn->StopAwaitingStars();
     if (PiggyBtn::instance)
         PiggyBtn::instance->PlayAddAnimation();
     ShowEvents();

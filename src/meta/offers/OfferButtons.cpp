@@ -7,13 +7,13 @@
 #include "app/profile/ProfilePayments.h"
 #include "app/profile/ProfileSettings.h"
 #include "core/calendar/Calendar.h"
+#include "core/time/Ticker.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "meta/offers/OfferPanels.h"
 #include "scheme/config/AdsConfigData.h"
 #include "services/ads/AdsController.h"
-#include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/components/CountdownTimer.h"
 #include "ui/dialogs/GiveItemPanel.h"
@@ -70,8 +70,8 @@ void StarterBundleBtn::OnCreate()
     onTap.Add(this, &StarterBundleBtn::WhenTap);
     Calendar::onStarted.Add(this, &StarterBundleBtn::WhenPeriodStarted);
     Profile::payments.onPackBought.Add(this, [this](const std::string&) { UpdateView(); });
-    // The window also closes when the bundle's time is up.
-    UI::starterBundlePanel.onClosed.Add(this, &StarterBundleBtn::UpdateView);
+    // Nothing announces the end of the period, after which the window would close as it opens.
+    Ticker::onEverySecond.Add(this, &StarterBundleBtn::UpdateView);
     UpdateView();
 }
 

@@ -11,6 +11,12 @@
 
 namespace zelkor {
 
+void StarfallMenuBtn::StopAwaitingStars()
+{
+    awaitsStars = false;
+    WhenStateChanged();
+}
+
 void StarfallMenuBtn::OnCreate()
 {
     StarfallManager::onStateChanged.Add(this, &StarfallMenuBtn::WhenStateChanged);
@@ -22,7 +28,7 @@ void StarfallMenuBtn::OnCreate()
 
 void StarfallMenuBtn::WhenStateChanged()
 {
-    const bool isShown = onlyActivePhase ? StarfallManager::IsActivePhase() : StarfallManager::isOngoing;
+    const bool isShown = IsShown();
     GetNode().SetActive(isShown);
     if (!isShown)
         return;
@@ -31,6 +37,14 @@ void StarfallMenuBtn::WhenStateChanged()
                         .Add("current", Profile::starfall.data->receivedPrizes)
                         .Add("total", Profile::starfall.GetPrizePool().size()));
     ShowRunningUntil(StarfallManager::GetEndTime());
+}
+
+bool StarfallMenuBtn::IsShown() const
+{
+    if (StarfallManager::IsActivePhase())
+        return true;
+    // With nothing left to grant, the window of an event that is over would close as it opens.
+    return !onlyActivePhase && StarfallManager::isOngoing && (awaitsStars || StarfallManager::CanTakePrize());
 }
 
 void StarfallMenuBtn::OpenEvent()

@@ -196,6 +196,8 @@ void WheelPanel::Spin()
     increaseSlots = std::move(result.upgraded);
     prize = GetSector(luckIndex).GetInfo();
     isPrizeOwed = prize.data->IsItem();
+    if (isPrizeOwed)
+        Profile::items.Promise(*prize.data->give, prize.GetCount());
 
     Application::snd().wheelSpin.PlayEffect();
     SetState(WheelState::Spining);
@@ -242,7 +244,7 @@ void WheelPanel::FlyClover(int index)
 
 void WheelPanel::ShowPrize()
 {
-    if (std::exchange(isPrizeOwed, false))
+    if (ReleasePrize())
         GiveItemPanel::Show(*prize.data->give, prize.GetCount(), GetPrizeSource(), kAccrualType);
     else
         GiveItemPanel::ShowCredited(*prize.data->give, prize.GetCount());
@@ -250,8 +252,16 @@ void WheelPanel::ShowPrize()
 
 void WheelPanel::PayPrize()
 {
-    if (std::exchange(isPrizeOwed, false))
+    if (ReleasePrize())
         Profile::items.AccureItem(*prize.data->give, prize.GetCount(), GetPrizeSource(), kAccrualType, true);
+}
+
+bool WheelPanel::ReleasePrize()
+{
+    if (!std::exchange(isPrizeOwed, false))
+        return false;
+    Profile::items.ReleasePromise(*prize.data->give, prize.GetCount());
+    return true;
 }
 
 const char* WheelPanel::GetPrizeSource() const

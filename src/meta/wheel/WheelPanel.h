@@ -71,6 +71,8 @@ private:
     void FlyClover(int index);
     void ShowPrize();
     void PayPrize();
+    /// Whether the prize was still owed. If so, the caller must now have it credited.
+    bool ReleasePrize();
     const char* GetPrizeSource() const;
     void FinishSoon();
     void WhenPrizeReceived();

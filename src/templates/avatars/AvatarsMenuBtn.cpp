@@ -13,8 +13,7 @@ skin::Piece<AvatarsMenuBtn> AvatarsMenuButton(Node& parent)
     const auto look = skin::SideButton(button, skin::IconPath("Chest"));
     look.icon.Sized(104).At(0, 14);
     button->container = look.With<AlphaGroup>();
-    button->timer = look.pill.With<CountdownTimer>();
-    button->timer->label = look.label;
+    button->timer = look.Timer();
 
     skin::Icon(look, "Key", 52).At(-48, -10);
     button->keysLabel = skin::Text(look, {}, skin::Title(36), {112, 46}).At(22, -12).Named("keysLabel");

@@ -29,7 +29,7 @@ void AddButtons(MenuButtonsController& row, Node& pool)
 
 std::vector<Node*> Places(Node& parent, float x, int count)
 {
-    constexpr float kTop = 350;
+    constexpr float kTop = 340;
     constexpr float kPitch = 196;
     std::vector<Node*> places;
     for (int index = 0; index < count; ++index)
@@ -41,7 +41,7 @@ std::vector<Node*> Places(Node& parent, float x, int count)
 
 void BuildMenuButtons(Node& root)
 {
-    constexpr float kSide = 457;
+    constexpr float kSide = 445;
     const auto row = skin::Group(root).Named("menuButtons").With<MenuButtonsController>();
     row->eventPlaces = Places(row, -kSide, 4);
     row->offerPlaces = Places(row, kSide, 3);

@@ -12,18 +12,18 @@ namespace zelkor {
 namespace {
 
 constexpr float kButtonWidth = 700;
-constexpr Vec2 kPhotoSize{696, 464};
+constexpr Vec2 kPhotoSize{648, 432};
 
 void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
 {
     const auto state = skin::Group(card).Stretch().Named("comingSoon").Hidden();
-    const auto sky = skin::Box(state, skin::Quiet.dark, kPhotoSize, 28).AtTop(262);
+    const auto sky = skin::Box(state, skin::Quiet.dark, kPhotoSize, 28).AtTop(244);
     skin::Glow(sky, 300, skin::Yellow.light.WithAlpha(0.4f)).At(0, 80);
-    skin::Icon(sky, "Crown", 220).At(0, 105);
+    skin::Icon(sky, "Crown", 220).At(0, 96);
     skin::Sparkles(sky, {600, 380});
-    skin::Text(sky, "#menu_record", skin::Prose(42, skin::kMist), {660, 56}).At(0, -45);
-    puzzle.recordLabel = skin::Text(sky, {}, skin::Number(110), {660, 140}).At(0, -140).Named("recordLabel");
-    skin::Text(state, "#menu_coming_soon", skin::Ink(48), {680, 140}).AtBottom(106);
+    skin::Text(sky, "#menu_record", skin::Prose(42, skin::kMist), {610, 56}).At(0, -45);
+    puzzle.recordLabel = skin::Text(sky, {}, skin::Number(110), {610, 140}).At(0, -140).Named("recordLabel");
+    skin::Text(state, "#menu_coming_soon", skin::Ink(48), {650, 140}).AtBottom(106);
     puzzle.comingSoon = state;
 }
 
@@ -41,12 +41,13 @@ void BuildMenuTopBar(Node& root, MenuPanel& panel)
 
 MenuPuzzleController* BuildPictureCard(Node& root)
 {
-    const auto card = skin::Group(root, {752, 690}).At(0, 95).Named("pictureCard").With<MenuPuzzleController>();
+    const auto card =
+        skin::Group(root, {kButtonWidth, 658}).At(0, 95).Named("pictureCard").With<MenuPuzzleController>();
     card->bg = skin::Sheet(card).Stretch();
 
     const auto active = skin::Group(card).Stretch();
-    JigsawPicture(active, *card, kPhotoSize.x).AtTop(262);
-    card->descLabel = skin::Text(active, {}, skin::Ink(50), {690, 70}).AtBottom(146).Named("descLabel");
+    JigsawPicture(active, *card, kPhotoSize.x).AtTop(244);
+    card->descLabel = skin::Text(active, {}, skin::Ink(50), {650, 70}).AtBottom(146).Named("descLabel");
     card->jigsawProgress = skin::Bar(active).AtBottom(72).Named("jigsawProgress");
     card->jigsawProgress->minAnimationSpeed = 0.4f;
     card->activeContainer = active;

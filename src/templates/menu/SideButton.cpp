@@ -3,6 +3,27 @@
 #include "templates/skin/Skin.h"
 
 namespace zelkor::skin {
+namespace {
+
+/// Cuts a countdown down to its larger unit where a language's words for two do not fit.
+class LargerUnitIfTooWide : public Component {
+    void OnFrame() override
+    {
+        Label& label = GetNode().Get<Label>();
+        if (label.Overflows())
+            label.SetText(label.Text().substr(0, label.Text().find(' ')));
+    }
+};
+
+} // namespace
+
+CountdownTimer* SideButtonPiece::Timer() const
+{
+    label.With<LargerUnitIfTooWide>();
+    CountdownTimer* timer = pill.With<CountdownTimer>();
+    timer->label = label;
+    return timer;
+}
 
 SideButtonPiece SideButton(Node& parent, std::string_view iconPath, std::string caption)
 {
@@ -10,10 +31,9 @@ SideButtonPiece SideButton(Node& parent, std::string_view iconPath, std::string 
     SideButtonPiece button{area, area};
     button.disc = Disc(button, kNight, 130).At(0, 16);
     button.icon = Picture(button.disc, iconPath, 116).At(0, 4);
-    button.pill = Pill(button, kCream, {152, 48}).At(0, -58);
-    button.label = Text(button.pill, std::move(caption), Ink(34), {140, 48});
-    // The pill has no room to grow, and a countdown such as "23h 59m" is too wide for it at full size.
-    button.label->SetWrapping(false).SetMinFontSize(28);
+    button.pill = Pill(button, kCream, {172, 50}).At(0, -58);
+    button.label = Text(button.pill, std::move(caption), Ink(34), {160, 48});
+    button.label->SetWrapping(false);
     button.badge = Badge(button).At(44, 66).Hidden();
     return button;
 }

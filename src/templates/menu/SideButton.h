@@ -15,6 +15,9 @@ namespace zelkor::skin {
 struct SideButtonPiece : Placeable<SideButtonPiece, Node> {
     using Placeable::Placeable;
 
+    /// Makes the caption a countdown.
+    CountdownTimer* Timer() const;
+
     Piece<Image> disc;
     Piece<Image> icon;
     Piece<Image> pill;

@@ -26,8 +26,7 @@ RemoveAdsButton* BuildRemoveAdsButton(Node& parent)
     promo.icon.Sized(100).At(0, 8);
     skin::Breathe(skin::ItemIcon(promo, "lifes", 62).At(40, 62).Rotated(-14));
     button->promo = promo;
-    button->timer = promo.pill.With<CountdownTimer>();
-    button->timer->label = promo.label;
+    button->timer = promo.Timer();
     return button;
 }
 

@@ -58,7 +58,7 @@ float HeightOf(const ButtonPiece& button)
 Node& MakeRoom(const ButtonPiece& button, float width)
 {
     Node& label = button.label;
-    label.Get<WidthFitter>().most -= width + HeightOf(button) * kGap;
+    label.Get<WidthFitter>().maxWidth -= width + HeightOf(button) * kGap;
     return *label.Parent();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "templates/skin/Effects.h"
 #include "templates/skin/Layouts.h"
+#include "ui/graphics/GradientGraphic.h"
 
 namespace zelkor::skin {
 
@@ -191,11 +192,17 @@ WindowParts Window(Node& root, std::string title, Vec2 size, const Hue& hue)
 PageParts Page(Node& root, std::string title)
 {
     constexpr float kHeaderHeight = 196;
+    constexpr float kShadeHeight = 24;
     Backdrop(root);
     PageParts page;
     page.body = Group(root).Stretch({.top = kHeaderHeight, .bottom = kBannerHeight});
     page.header = Group(root).AcrossTop(kHeaderHeight);
     Box(page.header, kNight.WithAlpha(0.85f), {}, 0).Stretch(kPastTheSides);
+    // Whatever scrolls passes under the header's shade.
+    Box(Group(Group(root).Stretch({.top = kHeaderHeight})).AcrossTop(kShadeHeight), kNight, {}, 0)
+        .Stretch(kPastTheSides)
+        .With<GradientGraphic>(GradientGraphic::Direction::Vertical,
+                               Gradient(kWhite.WithAlpha(0), kWhite.WithAlpha(0.7f)));
     page.title = Text(page.header, std::move(title), Title(68), {720, 130}).Named("title");
     page.backBtn = IconButton(page.header, "Back").Named("backBtn").AtLeft(100);
     page.bannerStrip = BannerStrip(root);

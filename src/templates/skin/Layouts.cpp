@@ -72,7 +72,8 @@ ScrollPiece SideScroll(Node& parent, float spacing, float padding)
 Vec2 WidthFitter::Limit(Vec2 preferred) const
 {
     // Rounded up, so that a text is never a hair too wide for its own box.
-    return {std::max(least, std::min(std::ceil(preferred.x), most)), preferred.y};
+    const Vec2 capped = ContentSizeFitterWithMax::Limit({std::ceil(preferred.x), preferred.y});
+    return {std::max(least, capped.x), capped.y};
 }
 
 } // namespace zelkor::skin

@@ -2,8 +2,8 @@
 
 #include "engine/layout/LayoutGroup.h"
 #include "engine/layout/ScrollView.h"
-#include "engine/layout/SizeFitter.h"
 #include "templates/skin/Piece.h"
+#include "ui/graphics/ContentSizeFitterWithMax.h"
 
 /// Pieces that are not seen themselves, and hold others.
 namespace zelkor::skin {
@@ -28,12 +28,11 @@ ScrollPiece Scroll(Node& parent, float spacing = 24, float padding = 24);
 ScrollPiece SideScroll(Node& parent, float spacing = 24, float padding = 24);
 
 /// Makes a label or a row as wide as what it holds, within limits.
-class WidthFitter : public SizeFitter {
+class WidthFitter : public ContentSizeFitterWithMax {
 public:
-    WidthFitter(float least, float most) : SizeFitter(Fit::Width), least(least), most(most) {}
+    WidthFitter(float least, float most) : ContentSizeFitterWithMax(Fit::Width), least(least) { maxWidth = most; }
 
     float least;
-    float most;
 
 private:
     Vec2 Limit(Vec2 preferred) const override;

@@ -5,6 +5,7 @@
 #include "meta/starfall/StarfallPrizeList.h"
 #include "meta/starfall/StarfallRulesPanel.h"
 #include "templates/skin/Skin.h"
+#include "ui/graphics/UVMover.h"
 
 namespace zelkor {
 namespace {
@@ -89,6 +90,9 @@ void BuildRail(Node& list, StarfallPanel& panel)
 void BuildTrack(Node& body, StarfallPanel& panel)
 {
     const auto sky = skin::Picture(body, "UI/Starfall/Night").AtTop(864);
+    const auto shower = skin::Group(sky).Stretch(14).With<RawImage>();
+    shower->SetSprite("UI/Starfall/Shower");
+    shower.With<UVMover>()->speed = {0.05f, 0.1f};
     Twinkle(sky, {{-412, 380, 30}, {-404, -40, 24}, {-232, 210, 26}, {-228, -310, 30}, {430, -170, 22}});
 
     const auto scroll = skin::Scroll(sky, 0, 16).Named("scroller");

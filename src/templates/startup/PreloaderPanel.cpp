@@ -1,6 +1,7 @@
 #include "app/startup/PreloaderPanel.h"
 
 #include "templates/skin/Skin.h"
+#include "ui/components/LoadingWheel.h"
 
 namespace zelkor {
 namespace {
@@ -8,10 +9,24 @@ namespace {
 /// The seconds that the whole bar takes: about as long as an untroubled start.
 constexpr float kBarTime = 1.15f;
 
+/// Three blocks that chase each other, and so show life while the bar waits for the network.
+void AddWheel(Node& loading)
+{
+    const auto wheel = skin::Group(loading).At(0, 190).With<LoadingWheel>();
+    wheel->stepTime = 0;
+    wheel->rotationAngle = -240;
+    float degrees = 0;
+    for (const skin::Hue& hue : {skin::Red, skin::Yellow, skin::Teal}) {
+        skin::Plate(skin::Group(wheel).Rotated(degrees), hue, {120, 120}).Scaled(0.42f).At(0, 48);
+        degrees += 120;
+    }
+}
+
 void AddLoading(Node& root, PreloaderPanel& panel)
 {
     const auto loading = skin::Group(root).AtBottom(420).Named("loading");
     panel.loading = loading;
+    AddWheel(loading);
     skin::Pill(loading, skin::Quiet.base, {696, 72});
     panel.progress = skin::Bar(loading, {680, 56}).WithoutLabel();
     panel.progress->fullBarAnimationSpeed = kBarTime;

@@ -19,8 +19,7 @@ skin::Piece<WheelBtn> WheelButton(Node& parent)
     const auto locked = skin::SideButton(button, skin::IconPath("Wheel")).Named("lockedState");
     locked.icon->grey = 1;
     button->lockedState = locked;
-    button->timer = locked.pill.With<CountdownTimer>();
-    button->timer->label = locked.label;
+    button->timer = locked.Timer();
     return button;
 }
 

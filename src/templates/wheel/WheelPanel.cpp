@@ -2,6 +2,7 @@
 
 #include "templates/skin/Skin.h"
 #include "ui/components/EffectController.h"
+#include "ui/graphics/SoftShadow.h"
 
 namespace zelkor {
 namespace {
@@ -12,6 +13,15 @@ constexpr float kDiscSide = 840;
 constexpr float kIconReach = 296;
 constexpr float kCountReach = 178;
 constexpr float kPegReach = 404;
+
+/// Lifts a picture off the sector under it.
+void CastShadow(Node& picture)
+{
+    picture.Add<SoftShadow>()
+        .SetEffectColor(skin::kNight.WithAlpha(0.6f))
+        .SetEffectDistance({0, -12})
+        .SetShadowSpread({8, 8});
+}
 
 void BuildLevelUpEffect(Node& root)
 {
@@ -41,11 +51,12 @@ void BuildSector(Node& root)
     sector.item = skin::Group(root).Named("item");
     skin::Glow(*sector.item, 250, kWhite.WithAlpha(0.75f)).At(0, kIconReach);
     sector.icon = skin::Picture(*sector.item, {}, 128).At(0, kIconReach).Scaled(1.1f);
+    CastShadow(sector.icon->GetNode());
     sector.count = skin::Text(*sector.item, {}, skin::Title(62), {132, 84}).At(0, kCountReach).Named("count");
 
     sector.extra = skin::Group(root).Named("extra");
     skin::Glow(*sector.extra, 280).At(0, kIconReach);
-    skin::Picture(*sector.extra, "UI/Wheel/Clover", 160).At(0, kIconReach);
+    CastShadow(skin::Picture(*sector.extra, "UI/Wheel/Clover", 160).At(0, kIconReach));
     skin::Picture(*sector.extra, "UI/Wheel/Up").At(0, kCountReach - 6);
 }
 

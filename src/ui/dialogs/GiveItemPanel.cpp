@@ -91,8 +91,10 @@ void GiveItemPanel::ShowCredited(std::string name, int count)
 
 void GiveItemPanel::AddItem()
 {
-    if (std::exchange(isOwed, false))
-        Profile::items.AccureItem(itemName, itemCount, source, accuralType, true);
+    if (!std::exchange(isOwed, false))
+        return;
+    Profile::items.ReleasePromise(itemName, itemCount);
+    Profile::items.AccureItem(itemName, itemCount, source, accuralType, true);
 }
 
 void GiveItemPanel::OnShow(const PanelData& data)
@@ -103,6 +105,8 @@ void GiveItemPanel::OnShow(const PanelData& data)
     source = data.Get<std::string>(2);
     accuralType = data.Get<std::string>(3);
     isOwed = !data.Find<bool>(4).value_or(false);
+    if (isOwed)
+        Profile::items.Promise(itemName, itemCount);
 
     // Set before anything can fail, so that even an item without a picture is credited. A flight calls it off.
     DelayedCall::Once(this, &GiveItemPanel::Finish, Seconds(kShowTime));

@@ -14,9 +14,10 @@ public:
     float maxWidth = kNoMaximum;
     float maxHeight = kNoMaximum;
 
-private:
+protected:
     Vec2 Limit(Vec2 preferred) const override { return {Cap(preferred.x, maxWidth), Cap(preferred.y, maxHeight)}; }
 
+private:
     static float Cap(float size, float maximum) { return maximum > 0 ? std::min(size, maximum) : size; }
 };
 

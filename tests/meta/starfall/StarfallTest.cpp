@@ -161,6 +161,16 @@ TEST_F(Starfall, PrizesWonInALevelThatOutlastedTheEventAreGrantedInTurn)
     EXPECT_EQ(Count("lightning"), 2);
 }
 
+TEST_F(Starfall, TheButtonOfAnEventThatIsOverLeavesOnceItsStarsHaveLanded)
+{
+    Start(30);
+    game.JumpClock(3 * kDay);
+    ReturnWithStars(2);
+    game.WaitUntil([] { return Progress().stars == 1; });
+    EXPECT_TRUE(game.Sees("starfallBtn"));
+    EXPECT_FALSE(game.Wait(5s).Sees("starfallBtn"));
+}
+
 TEST_F(Starfall, ATrackOfOnePrizeWaitsForAWindowThatWasClosedTooSoon)
 {
     prizes = {{.stars = 2, .warehouse = 1}};

@@ -73,7 +73,7 @@ GalleryPage::Staging Sized(size_t cols, size_t rows)
     };
 }
 
-const GalleryPage classic{"LevelPanel-classic", [](Driver& game) { Classic(game, kBlocks); }};
+const GalleryPage classic{"LevelPanel", [](Driver& game) { Classic(game, kBlocks); }};
 
 const GalleryPage drag{"LevelPanel-drag", [](Driver& game) {
                            LevelData level = MakeLevel(kGems, kTray, kGemGoals);

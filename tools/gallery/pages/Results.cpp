@@ -112,7 +112,7 @@ const GalleryPage pages[] = {
     {"BonusLevelEndedPanel-empty", Bonus({})},
     {"ClassicRecordPanel", [](Driver& game) { EndClassic(game, UI::classicRecordPanel, 12480); }},
     {"ClassicGameOverPanel", [](Driver& game) { EndClassic(game, UI::classicGameOverPanel, 3275); }},
-    {"BoosterOpenedPanel-lightning", NewBooster("lightning")},
+    {"BoosterOpenedPanel", NewBooster("lightning")},
     {"BoosterOpenedPanel-rotator", NewBooster("rotator")},
     {"BoosterOpenedPanel-warehouse", NewBooster("warehouse")},
     {"ReviveTestPanel", Revive({.level = 12, .items = {{"lifes", 3}}})},
