@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 
 #include "engine/base/Error.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "host/render/Renderer.h"
 
@@ -65,12 +64,10 @@ void SaveFramebuffer(int width, int height, const std::filesystem::path& file)
 
 } // namespace
 
-void PhotographScene(const std::filesystem::path& file)
+void Photograph(const DrawList& list, const std::filesystem::path& file)
 {
     const auto width = static_cast<int>(Scene::WindowPixels().x);
     const auto height = static_cast<int>(Scene::WindowPixels().y);
-    DrawList list;
-    list.Build();
 
     const OffscreenContext context(width, height);
     Renderer renderer;

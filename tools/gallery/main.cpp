@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 #include "gallery/Camera.h"
@@ -19,6 +20,7 @@ struct Options {
     std::string language = "en";
     std::pair<int, int> size{540, 960};
     std::string only;
+    bool checksOnly = false;
 };
 
 /// Even a page that fails is photographed, since the picture often shows why.
@@ -32,14 +34,20 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
 
     Driver game(host);
     game.language = options.language;
-    GlyphAtlas::StartPainting();
+    if (!options.checksOnly)
+        GlyphAtlas::StartPainting();
     Guarded([&] {
         Lang::RegisterDefaultParsers();
         Lang::LoadLanguage(options.language);
         stage(game);
     });
     game.Frame();
-    Guarded([&] { PhotographScene(options.folder / (name + ".png")); });
+    Guarded([&] {
+        DrawList list;
+        list.Build();
+        if (!options.checksOnly)
+            Photograph(list, options.folder / (name + ".png"));
+    });
 
     const auto faults = FindFaults(host);
     for (const std::string& fault : faults)
@@ -49,7 +57,8 @@ bool MakePage(const std::string& name, const GalleryPage::Staging& stage, const 
 
 bool MakeGallery(const Options& options)
 {
-    std::filesystem::create_directories(options.folder);
+    if (!options.checksOnly)
+        std::filesystem::create_directories(options.folder);
     Workers workers;
     int count = 0;
     for (const auto& [name, stage] : GalleryPage::All()) {
@@ -61,7 +70,7 @@ bool MakeGallery(const Options& options)
         ++count;
     }
     const int failures = workers.AwaitAll();
-    fmt::print("{} pages in {}, {} with faults\n", count, options.folder.string(), failures);
+    fmt::print("{} pages in \"{}\", {} with faults\n", count, options.language, failures);
     return count > 0 && failures == 0;
 }
 
@@ -72,7 +81,9 @@ int main(int argc, char** argv)
 {
     zelkor::Options options;
     CLI::App app("Writes a picture of each screen of Zelkor, and checks its resources and texts.");
-    app.add_option("OUT", options.folder, "The folder for the pictures")->required();
+    CLI::App* output = app.add_option_group("Output")->require_option();
+    output->add_option("OUT", options.folder, "The folder for the pictures");
+    output->add_flag("--check", options.checksOnly, "Makes every check but no picture, which is much faster");
     app.add_option("--lang", options.language, "The code of the language to show");
     app.add_option("--size", options.size, "The size in pixels")
         ->delimiter('x')
