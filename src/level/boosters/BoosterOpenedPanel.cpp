@@ -1,7 +1,6 @@
 #include "level/boosters/BoosterOpenedPanel.h"
 
 #include "app/Application.h"
-#include "core/utils/AssetsUtils.h"
 #include "core/utils/StringUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
@@ -9,6 +8,7 @@
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/components/TapHandler.h"
+#include "ui/images/ItemIcons.h"
 #include "ui/lang/LangText.h"
 
 namespace zelkor {
@@ -32,7 +32,7 @@ void BoosterOpenedPanel::OnShow(const PanelData& data)
     boosterNameLabel->Set("#booster_name_" + item).Render();
     boosterDescLabel->Set("#booster_tip_" + item).Render();
     countLabel->SetText(StringUtils::ToDelimiterString(data.Get<int>(1)));
-    boosterImage->SetSprite(AssetsUtils::GetAsset<Sprite>("UI/Storage/Icons/" + item)).SetNativeSize();
+    ItemIcons::Show(*boosterImage, item, ItemIcons::Size::Small);
     boosterImage->GetNode().SetScale(1);
 }
 

@@ -1,9 +1,9 @@
 #include "meta/bank/BundleItemList.h"
 
-#include "core/utils/AssetsUtils.h"
 #include "core/utils/StringUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
+#include "ui/images/ItemIcons.h"
 
 namespace zelkor {
 
@@ -12,8 +12,7 @@ void BundleListItem::SetData(const BundleEntry& entry)
     const auto& [item, count] = entry;
     label->SetText(StringUtils::ToDelimiterString(count));
 
-    const char* folder = bigIcons ? "UI/Storage/BigIcons/" : "UI/Storage/Icons/";
-    icon->SetSprite(AssetsUtils::GetAsset<Sprite>(folder + item)).SetNativeSize();
+    ItemIcons::Show(*icon, item, bigIcons ? ItemIcons::Size::Big : ItemIcons::Size::Small);
     icon->GetNode().SetScale(scale);
 }
 

@@ -1,12 +1,12 @@
 #include "meta/starfall/StarfallPrizeList.h"
 
 #include "core/math/Easings.h"
-#include "core/utils/AssetsUtils.h"
 #include "core/utils/StringUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/text/Label.h"
+#include "ui/images/ItemIcons.h"
 
 namespace zelkor {
 namespace {
@@ -32,7 +32,7 @@ void StarfallPrizeItem::SetData(const StarFallPrizeItemData& record)
     prizeLabel->SetText(StringUtils::ToDelimiterString(count));
     prizeIcon->GetNode().SetActive(!item.empty()).SetScale(kIconScale);
     if (!item.empty())
-        prizeIcon->SetSprite(AssetsUtils::GetAsset<Sprite>("UI/Storage/BigIcons/" + item)).SetNativeSize();
+        ItemIcons::Show(*prizeIcon, item, ItemIcons::Size::Big);
 
     locker->GetNode().SetActive(!record.isOpened);
     completed->SetActive(record.isTook);

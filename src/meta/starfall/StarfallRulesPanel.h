@@ -1,20 +1,14 @@
 #pragma once
 
-#include "ui/panels/PanelBehaviour.h"
+#include "ui/UI.h"
+#include "ui/dialogs/RulesPanel.h"
 
 namespace zelkor {
 
 /// Explains the star-collecting event.
-class StarfallRulesPanel : public PanelBehaviour {
+class StarfallRulesPanel : public RulesPanel {
 public:
-    static void Show();
-
-    TapHandler* closeBtn = nullptr;
-
-private:
-    void OnCreate() override;
-
-    void WhenClose();
+    static void Show() { UI::starfallRulesPanel.Show(); }
 };
 
 } // namespace zelkor

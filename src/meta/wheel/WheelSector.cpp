@@ -3,11 +3,11 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileWheel.h"
-#include "core/utils/AssetsUtils.h"
 #include "core/utils/ColorUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "ui/components/EffectController.h"
+#include "ui/images/ItemIcons.h"
 
 namespace zelkor {
 
@@ -38,7 +38,7 @@ void WheelSector::SetData(const WheelSectorInfo& record)
         return;
 
     count->SetText(std::to_string(info.GetCount()));
-    icon->SetSprite(AssetsUtils::GetAsset<Sprite>("UI/Storage/Icons/" + *info.data->give)).SetNativeSize();
+    ItemIcons::Show(*icon, *info.data->give, ItemIcons::Size::Small);
 }
 
 void WheelSector::LevelUp()

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "templates/skin/Layouts.h"
+#include "ui/images/ItemIcons.h"
 
 namespace zelkor::skin {
 
@@ -50,8 +51,8 @@ Piece<Image> Icon(Node& parent, std::string_view name, float side)
 Piece<Image> ItemIcon(Node& parent, std::string_view item, float side)
 {
     constexpr float kLargestSmallIcon = 150;
-    return Picture(parent, side > kLargestSmallIcon ? fmt::format("UI/Storage/BigIcons/{}", item) : ItemPath(item),
-                   side);
+    const auto size = side > kLargestSmallIcon ? ItemIcons::Size::Big : ItemIcons::Size::Small;
+    return Picture(parent, ItemIcons::Path(item, size), side);
 }
 
 std::string GlyphPath(std::string_view name)
@@ -66,7 +67,7 @@ std::string IconPath(std::string_view name)
 
 std::string ItemPath(std::string_view item)
 {
-    return fmt::format("UI/Storage/Icons/{}", item);
+    return ItemIcons::Path(item, ItemIcons::Size::Small);
 }
 
 Piece<Image> Box(Node& parent, Color color, Vec2 size, float radius)

@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
-#include "core/utils/AssetsUtils.h"
 #include "core/utils/StringUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RawImage.h"
@@ -18,6 +17,7 @@
 #include "ui/audio/SoundCfg.h"
 #include "ui/components/EffectController.h"
 #include "ui/flights/TransformTweenExtensions.h"
+#include "ui/images/ItemIcons.h"
 
 namespace zelkor {
 namespace {
@@ -131,7 +131,7 @@ void GiveItemPanel::OnDestroy()
 void GiveItemPanel::ShowIcon()
 {
     icon->SetAlpha(0);
-    icon->SetSprite(AssetsUtils::GetAsset<Sprite>("UI/Storage/BigIcons/" + itemName)).SetNativeSize();
+    ItemIcons::Show(*icon, itemName, ItemIcons::Size::Big);
     Tween::Scale(icon->GetNode().SetScale(kIconStartScale), 1, kIconGrowTime);
     Tween::Tint(*icon, kWhite, kIconGrowTime);
 }
