@@ -78,7 +78,7 @@ TEST_F(ImageCacheTest, AFailureIsReportedLeavesNoCopyAndIsTriedAgain)
 TEST_F(ImageCacheTest, ACopyThatDoesNotDecodeIsFetchedAgain)
 {
     struct StrictDecoder : ImageDecoder {
-        std::optional<Bitmap> Decode(std::string_view bytes) override
+        std::optional<Bitmap> Decode(std::string_view bytes, Size) override
         {
             return bytes.find("damage") == bytes.npos ? std::optional(Bitmap()) : std::nullopt;
         }

@@ -4,10 +4,17 @@
 namespace zelkor {
 namespace {
 
-/// A player for whom every event and offer has just opened, in front of a picture with all its pieces.
+constexpr const char* kButtons[] = {"avatarsBtn",       "starfallBtn",  "wheelBtn",  "piggyBtn",
+                                    "starterBundleBtn", "removeAdsBtn", "watchAdBtn"};
+
+/// A player for whom every event and offer has just opened.
 void MainMenu(benchmark::State& state)
 {
-    [[maybe_unused]] static const Driver& game = StartInMenu(BenchDriver(), {.level = 35, .pastEventsStarted = false});
+    static const Driver& game = StartInMenu(BenchDriver(), {.level = 47, .pastEventsStarted = false});
+    for (const char* button : kButtons) {
+        if (!game.Sees(button))
+            state.SkipWithError(fmt::format("The menu has no {}", button).c_str());
+    }
     MeasureFrames(state);
 }
 BENCHMARK(MainMenu)->Name("Frame/menu")->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,9 @@
 #include "bench/OpenBench.h"
 
+#include <ctime>
+
 #include "bench/FrameBench.h"
+#include "engine/scene/Scene.h"
 #include "gallery/GalleryPage.h"
 #include "ui/UI.h"
 #include "ui/lang/Lang.h"
@@ -17,27 +20,61 @@ const GalleryPage::Staging* FirstPageOf(const Panel& screen)
     return isFound ? &page->second : nullptr;
 }
 
-/// Plays the screen's page, and returns the values that it was shown with.
-PanelData Stage(const Panel& screen)
-{
-    const Object listener;
+/// Sees a screen open for the first time in the process, while nothing of it is cached yet.
+class FirstOpening : public Component {
+public:
+    explicit FirstOpening(const Panel& screen) : screen(screen) {}
+
     PanelData shownWith;
-    PanelManager::showObserver = {&listener, [&](const Panel& shown, const PanelData& data) {
-                                      if (&shown == &screen)
-                                          shownWith = data;
-                                  }};
+    /// The CPU time of the frame that showed it, with its draw list and whatever else the game did in that frame.
+    double milliseconds = 0;
+
+private:
+    void OnCreate() override { PanelManager::showObserver = {this, &FirstOpening::WhenShown}; }
+
+    void WhenShown(const Panel& shown, const PanelData& data)
+    {
+        if (&shown != &screen)
+            return;
+        shownWith = data;
+        wasShown = true;
+    }
+
+    void OnFrame() override
+    {
+        list.Build();
+        const std::clock_t lastLap = std::exchange(lap, std::clock());
+        if (wasShown && milliseconds == 0)
+            milliseconds = 1000.0 * static_cast<double>(lap - lastLap) / CLOCKS_PER_SEC;
+    }
+
+    const Panel& screen;
+    DrawList list;
+    std::clock_t lap = std::clock();
+    bool wasShown = false;
+};
+
+/// Plays the screen's page.
+const FirstOpening& Stage(const Panel& screen)
+{
 
     Driver& game = BenchDriver();
     Lang::RegisterDefaultParsers();
     Lang::LoadLanguage("en");
+    auto& first = Scene::Root().Add<FirstOpening>(screen);
     (*FirstPageOf(screen))(game);
-    return shownWith;
+    game.Frame(0s);
+    first.SetEnabled(false);
+    PanelManager::showObserver = {};
+    return first;
 }
 
 /// From the call that shows the screen to its first draw list. The page has loaded its pictures already.
 void Open(benchmark::State& state, Panel* screen)
 {
-    static const PanelData data = Stage(*screen);
+    if (!FirstPageOf(*screen))
+        return state.SkipWithError("It has no gallery page");
+    static const FirstOpening& first = Stage(*screen);
     if (!screen->isShow)
         state.SkipWithError("Its gallery page does not leave the screen shown");
 
@@ -48,10 +85,11 @@ void Open(benchmark::State& state, Panel* screen)
         BenchDriver().Frame(0s);
         state.ResumeTiming();
 
-        screen->Show(data);
+        screen->Show(first.shownWith);
         BenchDriver().Frame(0s);
         list.Build();
     }
+    state.counters["first_ms"] = first.milliseconds;
 }
 
 } // namespace
@@ -60,7 +98,7 @@ void RegisterOpenBenchmarks()
 {
     for (Panel* screen : UI::All()) {
         // Showing the preloader is the start-up itself, which happens once.
-        if (screen == &UI::preloaderPanel || !FirstPageOf(*screen))
+        if (screen == &UI::preloaderPanel)
             continue;
         benchmark::RegisterBenchmark(("Open/" + screen->Name()).c_str(), Open, screen)->Unit(benchmark::kMillisecond);
     }

@@ -2,8 +2,7 @@
 
 namespace zelkor {
 
-/// Adds Open/<Screen> for every screen that has a gallery page. The pages register themselves before main, so this
-/// cannot.
+/// Adds Open/<Screen> for every screen. The screens come to be before main, so this cannot be done there.
 void RegisterOpenBenchmarks();
 
 } // namespace zelkor

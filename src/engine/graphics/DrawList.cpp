@@ -12,8 +12,9 @@
 namespace zelkor {
 namespace {
 
-/// A batch ends before it wastes more than flat shading of this share of the window would cost.
-constexpr float kMostWaste = 0.3f;
+/// The first batch ends before it wastes what flat shading of this share of the window costs. The second may waste
+/// twice that, and so on, which keeps the calls of a busy frame few.
+constexpr float kMostWaste = 0.07f;
 constexpr int kNoRoom = -1;
 /// By how many units a cover that is meant to fill the window may miss its edge.
 constexpr float kRounding = 0.01f;
@@ -29,6 +30,18 @@ Rect Bounds(const Mesh& mesh)
     for (const Vertex& vertex : mesh.vertices)
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     return bounds;
+}
+
+/// Far less than the area of its bounds for scattered particles.
+float PaintedArea(const Mesh& mesh, const Affine& toWorld)
+{
+    const auto cross = [](Vec2 a, Vec2 b) { return std::abs(a.x * b.y - a.y * b.x); };
+    const auto corner = [&](size_t index) { return mesh.vertices[mesh.indices[index]].position; };
+    float doubled = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        doubled += cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+    const Vec2 origin = toWorld * Vec2(0);
+    return doubled / 2 * cross(toWorld * Vec2(1, 0) - origin, toWorld * Vec2(0, 1) - origin);
 }
 
 /// Against flat shading, as measured on a software driver.
@@ -109,7 +122,8 @@ void DrawList::Add(const Mesh& mesh, const Appearance& appearance, bool isAdditi
         return;
 
     const bool hasEffects = visible != onScreen || appearance.grey > 0;
-    items.push_back({&mesh, appearance, isAdditive, ShadingOf(mesh, hasEffects), Area(visible)});
+    const float area = std::min(Area(visible), PaintedArea(mesh, appearance.toWorld));
+    items.push_back({&mesh, appearance, isAdditive, ShadingOf(mesh, hasEffects), area});
 }
 
 void DrawList::Cover(const Rect& area, const Appearance& appearance)
@@ -153,7 +167,7 @@ float DrawList::WasteIfJoined(const Item& item) const
 
 int DrawList::JoinBatch(const Item& item)
 {
-    if (WasteIfJoined(item) > Area(view) * kMostWaste) {
+    if (WasteIfJoined(item) > Area(view) * kMostWaste * static_cast<float>(batches.size())) {
         batches.push_back({.shading = item.shading, .firstIndex = indices.size()});
         lastBatchArea = lastBatchLeastCost = 0;
     }

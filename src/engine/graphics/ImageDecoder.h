@@ -19,7 +19,10 @@ struct Bitmap {
 /// Turns PNG and JPEG files into pixels. Only drawing needs it, so a host without a renderer supplies none.
 class ImageDecoder : public Service<ImageDecoder> {
 public:
-    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+    /// Half of an odd side is rounded up.
+    enum class Size { Full, Half };
+
+    virtual std::optional<Bitmap> Decode(std::string_view bytes, Size size) = 0;
 };
 
 } // namespace zelkor

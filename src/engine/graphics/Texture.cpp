@@ -103,12 +103,12 @@ Texture::Rows Texture::TakeChangedRows()
     return std::exchange(changed, {});
 }
 
-std::optional<Bitmap> Texture::Decode() const
+std::optional<Bitmap> Texture::Decode(ImageDecoder::Size size) const
 {
     if (resourcePath.empty())
-        return ImageDecoder::Get().Decode(encoded);
+        return ImageDecoder::Get().Decode(encoded, size);
     const auto bytes = Resources::ReadFile(resourcePath);
-    return bytes ? ImageDecoder::Get().Decode(*bytes) : std::nullopt;
+    return bytes ? ImageDecoder::Get().Decode(*bytes, size) : std::nullopt;
 }
 
 } // namespace zelkor

@@ -43,7 +43,7 @@ public:
     Rows TakeChangedRows();
 
     /// A picture's pixels, decoded afresh. Any thread may ask.
-    std::optional<Bitmap> Decode() const;
+    std::optional<Bitmap> Decode(ImageDecoder::Size size = ImageDecoder::Size::Full) const;
 
 private:
     Texture(int width, int height) : width(width), height(height) {}

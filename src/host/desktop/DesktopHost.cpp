@@ -24,7 +24,7 @@ constexpr TimeSpan kFramePeriod = TimeSpan(1s) / 60;
 /// After a stall the game goes on from where it was rather than leaping ahead.
 constexpr TimeSpan kLongestStep = 250ms;
 /// How soon a paused game notices a signal or the answer to a request.
-constexpr int kPausedWakeMilliseconds = 100;
+constexpr int kPausedWakeMilliseconds = 250;
 
 /// How much of each frame may go to glyphs that are not needed yet.
 constexpr TimeSpan kWarmingBudget = 2ms;

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/graphics/Texture.h"
+#include "host/render/BitmapBuilder.h"
 
 namespace zelkor {
 namespace {
@@ -38,44 +39,37 @@ Bitmap Padded(Bitmap bare)
     return padded;
 }
 
-/// The mean of each channel of two pixels.
-uint32_t Mean(uint32_t a, uint32_t b)
+bool IsEven(const Bitmap& bitmap)
 {
-    return (a | b) - ((a ^ b) >> 1 & 0x7F7F7F7F);
+    return bitmap.width % 2 == 0 && bitmap.height % 2 == 0;
 }
 
 /// Done here because a software driver would first have to compile shaders for it.
 Bitmap Halved(const Bitmap& full)
 {
-    Bitmap half{full.width / 2, full.height / 2};
-    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
-    uint32_t* target = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const uint32_t* upper = &full.pixels[2 * y * full.width];
-        const uint32_t* lower = upper + full.width;
-        for (int x = 0; x < 2 * half.width; x += 2)
-            *target++ = Mean(Mean(upper[x], upper[x + 1]), Mean(lower[x], lower[x + 1]));
-    }
-    return half;
+    BitmapBuilder half(full.width, full.height, true);
+    for (size_t first = 0; first < full.pixels.size(); first += full.width)
+        half.AddRow(std::span(full.pixels).subspan(first, full.width));
+    return half.Take();
 }
 
 } // namespace
 
 Mipmaps Mipmaps::Of(const Texture& picture, Detail detail)
 {
-    auto bitmap = picture.Decode();
+    const bool isReduced =
+        detail == Detail::Reduced && !picture.Repeats() && picture.Width() * picture.Height() > kLargestUnreducedArea;
+    auto bitmap = picture.Decode(isReduced ? ImageDecoder::Size::Half : ImageDecoder::Size::Full);
     if (!bitmap)
         return {};
 
-    const Vec2 size(bitmap->width, bitmap->height);
     std::vector<Bitmap> levels;
     levels.push_back(picture.Repeats() ? std::move(*bitmap) : Padded(std::move(*bitmap)));
+    const Vec2 size = Vec2(picture.Width(), picture.Height()) * (isReduced ? 0.5f : 1.0f);
     const Vec2 filled = size / Vec2(levels[0].width, levels[0].height);
 
-    while (levels.size() <= kLastLevel && std::min(levels.back().width, levels.back().height) > 1)
+    for (int level = isReduced ? 1 : 0; level < kLastLevel && IsEven(levels.back()); ++level)
         levels.push_back(Halved(levels.back()));
-    if (detail == Detail::Reduced && size.x * size.y > kLargestUnreducedArea && levels.size() > 1)
-        levels.erase(levels.begin());
     return {std::move(levels), filled};
 }
 

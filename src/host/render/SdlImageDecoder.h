@@ -4,12 +4,12 @@
 
 namespace zelkor {
 
-/// Decodes pictures with SDL_image.
+/// Decodes pictures with SDL_image, and the baked kind of PNG with libpng itself.
 class SdlImageDecoder : public ImageDecoder {
 public:
     SdlImageDecoder();
 
-    std::optional<Bitmap> Decode(std::string_view bytes) override;
+    std::optional<Bitmap> Decode(std::string_view bytes, Size size) override;
 };
 
 } // namespace zelkor

@@ -98,7 +98,7 @@ TEST_F(DrawListTest, AlphasMultiplyDownTheTree)
 TEST_F(DrawListTest, SpritesShapesAndLabelsShareACall)
 {
     for (int i = 0; i < 30; ++i) {
-        Node& node = Square(root, 1).SetScale(0.2f);
+        Node& node = Square(root, 1).SetScale(0.1f);
         node.AddChild().Stretch().Add<Image>("Samples/Slices");
         node.AddChild().Stretch().Add<Label>("12");
         node.AddChild().Stretch().Add<Image>("UI/Profile/Avatars/default");
