@@ -73,16 +73,24 @@ TEST_F(Revive, AnAdClosedEarlyEndsTheLevelWithNoInterstitial)
 
 TEST_F(Revive, APackPaysWithOneOfItsLives)
 {
-    GetStuck({.level = 12});
+    GetStuck({.level = 14});
     EXPECT_FALSE(game.Sees("buyLifesOffer2"));
     game.Tap("buyLifesOffer1/buyBtn");
     ExpectRevived("spendlife");
     EXPECT_EQ(Items("lifes"), OfferedPack()->items->at("lifes") - 1);
 }
 
+TEST_F(Revive, BeforeTheWalletThePackIsOfLivesAlone)
+{
+    GetStuck({.level = 12});
+    EXPECT_FALSE(game.Sees("buyLifesOffer1"));
+    game.Tap("buyLifesOffer2/buyBtn");
+    ExpectRevived("spendlife");
+}
+
 TEST_F(Revive, APackWithoutLivesLetsTheClockGoOn)
 {
-    GetStuck({.level = 12, .prepare = [] { OfferedPack()->items->erase("lifes"); }});
+    GetStuck({.level = 14, .prepare = [] { OfferedPack()->items->erase("lifes"); }});
     game.Wait(4s).Tap("buyLifesOffer1/buyBtn").Wait(5s);
     EXPECT_EQ(Text("countdown"), "1");
     EXPECT_FALSE(game.Wait(600ms).Sees("ReviveTestPanel"));
@@ -90,7 +98,7 @@ TEST_F(Revive, APackWithoutLivesLetsTheClockGoOn)
 
 TEST_F(Revive, ATileWithNoPackIsHiddenAndLogged)
 {
-    GetStuck({.level = 12, .prepare = [] { Cfg::bank->packs->erase(OfferedPack()); }});
+    GetStuck({.level = 14, .prepare = [] { Cfg::bank->packs->erase(OfferedPack()); }});
     EXPECT_FALSE(game.Sees("buyBtn"));
     EXPECT_TRUE(host.HasLogged("reviveBundle"));
 }

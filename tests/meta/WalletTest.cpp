@@ -16,7 +16,7 @@ protected:
 
 TEST_F(WalletTest, ItAppearsInTheMenuThatStartsItsEvent)
 {
-    StartInMenu(game, {.level = 8});
+    StartInMenu(game, {.level = 13});
     EXPECT_FALSE(game.Sees("wallet"));
     EXPECT_TRUE(ReturnFromWonLevel(game).Sees("wallet"));
     EXPECT_EQ(WalletBehaviour::instances.size(), 1u);
@@ -24,7 +24,7 @@ TEST_F(WalletTest, ItAppearsInTheMenuThatStartsItsEvent)
 
 TEST_F(WalletTest, ItCountsFromWhatItShowsToTheLatestAmount)
 {
-    StartInMenu(game, {.level = 10, .items = {{"lifes", 100}, {"bucks", 100}}});
+    StartInMenu(game, {.level = 14, .items = {{"lifes", 100}, {"bucks", 100}}});
     EXPECT_EQ(Shown("lifes"), "99+");
     Profile::items.SetCount("lifes", 99);
     Profile::items.SetCount("bucks", 900);

@@ -1,5 +1,5 @@
 // zelkor-autoplay measures how hard the adventure's levels are, by letting the automatic player try each many times on
-// the game's own level screen.
+// the game's own level screen. It also measures how long classic games last.
 
 #include <climits>
 #include <span>
@@ -16,6 +16,7 @@
 #include "core/math/RNG.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
+#include "level/goals/LevelGoals.h"
 #include "scheme/config/AvatarsData.h"
 #include "scheme/config/StarfallData.h"
 #include "support/Driver.h"
@@ -36,6 +37,7 @@ struct Options {
     int attempts = 20;
     int seed = 1;
     bool untilWin = false;
+    bool classic = false;
 };
 
 struct Tally {
@@ -44,13 +46,8 @@ struct Tally {
     long movesOfWins = 0;
 };
 
-/// The moves of a win. The progress is that of a player with no streak, so the dynamic difficulty stays out of it.
-std::optional<int> Attempt(Driver& game, int levelNumber)
+const LevelPanel& PlayOut(Driver& game)
 {
-    Profile::adventure.data = AdventureProgressData{.currentLevel = levelNumber};
-    if (!LevelController::PlayAdventure(false))
-        throw Error("The adventure has no such level");
-
     const Handle<LevelPanel> level = LevelPanel::instance;
     const auto isActive = [&] { return level->state == GameState::Active; };
     for (int move = 0; move < kMostMoves && isActive(); ++move) {
@@ -58,7 +55,18 @@ std::optional<int> Attempt(Driver& game, int levelNumber)
             game.Frame(1s);
         AIController::DoMove();
     }
-    return level->state == GameState::Win ? std::optional(level->movesCount) : std::nullopt;
+    return *level;
+}
+
+/// The moves of a win. The progress is that of a player with no streak, so the dynamic difficulty stays out of it.
+std::optional<int> Attempt(Driver& game, int levelNumber)
+{
+    Profile::adventure.data = AdventureProgressData{.currentLevel = levelNumber};
+    if (!LevelController::PlayAdventure(false))
+        throw Error("The adventure has no such level");
+
+    const LevelPanel& level = PlayOut(game);
+    return level.state == GameState::Win ? std::optional(level.movesCount) : std::nullopt;
 }
 
 void ClearScreens(Driver& game)
@@ -106,17 +114,11 @@ void ShowProgress(std::string_view text)
         fmt::print(stderr, "\r\33[K{}", text);
 }
 
-bool Autoplay(const Options& options)
+bool PlayLevels(Driver& game, const Options& options)
 {
     const auto [first, last] = options.levels;
     if (last < first)
         throw Error("The levels {}-{} run backwards", first, last);
-
-    TestHost host({.savesToDisk = false});
-    Driver game(host);
-    game.StartWith({.prepare = [] { Cfg::avatars->minLevel = Cfg::starfall->minLevel = INT_MAX; }});
-    LevelController::skipAnimations = true;
-    ClearScreens(game);
 
     // Each level starts from a copy of this very process, so no result depends on which others were played, or where.
     const std::span<Tally> tallies = SharedTallies(size_t(last - first + 1));
@@ -137,6 +139,32 @@ bool Autoplay(const Options& options)
     return failures == 0;
 }
 
+bool PlayClassicGames(Driver& game, const Options& options)
+{
+    RNG::GetGenerator().SetSeed(options.seed);
+    fmt::print("game,moves,score\n");
+    for (int number = 1; number <= options.attempts; ++number) {
+        LevelController::PlayNewClassic();
+        const LevelPanel& level = PlayOut(game);
+        fmt::print("{},{},{}\n", number, level.movesCount, level.goals->GetClassicScore());
+        ClearScreens(game);
+    }
+    const std::vector<std::string> faults = game.Host().TakeErrors();
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "{}\n", fault);
+    return faults.empty();
+}
+
+bool Autoplay(const Options& options)
+{
+    TestHost host({.savesToDisk = false});
+    Driver game(host);
+    game.StartWith({.prepare = [] { Cfg::avatars->minLevel = Cfg::starfall->minLevel = INT_MAX; }});
+    LevelController::skipAnimations = true;
+    ClearScreens(game);
+    return options.classic ? PlayClassicGames(game, options) : PlayLevels(game, options);
+}
+
 } // namespace
 } // namespace zelkor
 
@@ -145,8 +173,9 @@ int main(int argc, char** argv)
     zelkor::Options options;
     CLI::App app("Plays levels of Zelkor with no boosters, revives or events, and prints how often each was won. "
                  "mean_moves is over the won attempts.");
-    app.add_option("--levels", options.levels, "The first and the last level")
-        ->required()
+    CLI::App& mode = *app.add_option_group("What to play")->require_option(1);
+    mode.add_flag("--classic", options.classic, "Classic games, with the moves and the score of each");
+    mode.add_option("--levels", options.levels, "The first and the last level")
         ->delimiter('-')
         ->check(CLI::Range(1, 1'000'000))
         ->option_text("A-B");

@@ -1,6 +1,7 @@
 #include "levels/Brief.h"
 
 #include <map>
+#include <set>
 
 #include "core/math/RNG.h"
 #include "engine/base/Math.h"
@@ -10,32 +11,18 @@ namespace {
 
 constexpr int kBonusEvery = 15;
 constexpr int kLastGentleLevel = 10;
-constexpr int kLastLesson = 30;
+constexpr int kFirstTimedLevel = 25;
 constexpr int kFirstLevelOfThePlateau = 210;
 constexpr float kPlateauWinRate = 0.5f;
-/// The hardest level leaves room for bad luck, and is followed by the easiest.
+/// Leaves room for bad luck.
+constexpr float kDeepestSwellOnThePlateau = -0.09f;
+/// The hardest level is followed by the easiest.
 constexpr float kWave[] = {0.2f, 0.06f, -0.03f, 0.02f, -0.09f, -0.15f};
 
-/// Each kind of thing arrives alone, and is met once more before anything is mixed.
-const std::map<int, Brief> kIntroductions = {
-    {1, {}},
-    {2, {.gemColors = 1}},
-    {8, {.hasBubbles = true}},
-    {13, {.hasCounters = true}},
-    {19, {.hasRocks = true}},
-    {25, {.isTimed = true}},
-    {28, {.side = 9}},
-};
-const std::map<int, Brief> kRepeats = {
-    {4, {}},
-    {7, {}},
-    {11, {.hasBubbles = true}},
-    {14, {}},
-    {17, {.hasCounters = true}},
-    {21, {.hasBubbles = true}},
-    {22, {.hasRocks = true}},
-    {27, {.hasCounters = true}},
-};
+/// Where the opening brings bubbles, counters, rocks, the time limit and another board size.
+const std::set<int> kIntroductions = {8, 13, 19, kFirstTimedLevel, 28};
+/// These boards have a hole that one piece fills to break four lines, and five: a taste of those achievements.
+const std::map<int, std::string> kFirstPieces = {{7, "s2"}, {24, "r6_b"}};
 
 Brief Mixed(int level, IRNG& random)
 {
@@ -59,11 +46,9 @@ Brief Contents(int level, IRNG& random)
 {
     if (level % kBonusEvery == 0)
         return {.isBonus = true};
-    for (const auto* lessons : {&kIntroductions, &kRepeats}) {
-        if (lessons->contains(level))
-            return lessons->at(level);
-    }
-    return level <= kLastLesson ? Brief{.gemColors = level < 5 ? 1 : 2 + level / 20} : Mixed(level, random);
+    if (kFirstPieces.contains(level))
+        return {.firstPiece = kFirstPieces.at(level)};
+    return level <= kOpeningLevels ? Brief{.isTimed = level == kFirstTimedLevel} : Mixed(level, random);
 }
 
 } // namespace
@@ -72,7 +57,9 @@ Brief BriefFor(int level, IRNG& random)
 {
     Brief brief = Contents(level, random);
     const float along = Clamp01(float(level - kLastGentleLevel) / (kFirstLevelOfThePlateau - kLastGentleLevel));
-    const float swell = kWave[(level - 1) % std::size(kWave)] * std::min(1.0f, 0.3f + 3 * along);
+    float swell = kWave[(level - 1) % std::size(kWave)] * std::min(1.0f, 0.3f + 3 * along);
+    if (level >= kFirstLevelOfThePlateau)
+        swell = std::max(swell, kDeepestSwellOnThePlateau);
     brief.winRate = std::min(0.97f, Lerp(0.9f, kPlateauWinRate, along) + swell);
     brief.moves = Lerp(20.0f, 38.0f, along) - 35 * swell;
 

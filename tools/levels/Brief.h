@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace zelkor {
 
 class IRNG;
+
+/// So many levels are drawn by hand, and their boards say what they ask for.
+constexpr int kOpeningLevels = 30;
 
 /// What one level of the adventure should be: what it asks for, and how hard it is.
 struct Brief {
@@ -14,12 +19,12 @@ struct Brief {
     bool isTimed = false;
     bool isBonus = false;
     int side = 8;
+    /// The shape that the tray must start with, if any.
+    std::string firstPiece;
 
     /// The share of its attempts that the automatic player should win, and the moves that a win should take.
     float winRate = 1;
     float moves = 12;
-
-    bool AsksForScore() const { return gemColors == 0 && !hasBubbles && !hasCounters && !hasRocks && !isBonus; }
 };
 
 /// For the level of that number, counted from 1.

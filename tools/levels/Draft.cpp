@@ -13,6 +13,7 @@ namespace {
 constexpr int kMostAccents = 10;
 constexpr int kFewestBubbles = 6;
 constexpr int kMostBubbles = 24;
+constexpr int kDrawnRockValue = 4;
 constexpr int kScoreStep = 10;
 
 const std::map<char, std::string> kGemGoals = {{'R', "gem_red"},    {'G', "gem_green"},  {'B', "gem_blue"},
@@ -64,27 +65,44 @@ std::vector<Draft::Rock> PlaceRocks(int side, IRNG& random)
     return {{col, row, width, height, value}, {side - width - col, twinRow, width, height, value}};
 }
 
-bool AddStones(Draft& draft, const Brief& brief, IRNG& random)
+void ClearUnder(const Draft::Rock& rock, Drawing& field)
 {
-    int hits = 0;
-    if (brief.hasRocks)
-        draft.rocks = PlaceRocks(brief.side, random);
-    for (const auto& rock : draft.rocks) {
-        hits += rock.value;
-        for (int row = rock.row; row < rock.row + rock.height; ++row)
-            draft.field[row].replace(rock.col, rock.width, rock.width, ' ');
+    for (int row = rock.row; row < rock.row + rock.height; ++row)
+        field[row].replace(rock.col, rock.width, rock.width, ' ');
+}
+
+/// Takes the rectangles of X out of the drawing.
+std::vector<Draft::Rock> LiftRocks(Drawing& drawing)
+{
+    std::vector<Draft::Rock> rocks;
+    const int side = int(drawing.size());
+    for (int row = 0; row < side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            if (drawing[row][col] != 'X')
+                continue;
+            Draft::Rock rock{col, row, 1, 1, kDrawnRockValue};
+            while (col + rock.width < side && drawing[row][col + rock.width] == 'X')
+                ++rock.width;
+            while (row + rock.height < side && drawing[row + rock.height][col] == 'X')
+                ++rock.height;
+            ClearUnder(rocks.emplace_back(rock), drawing);
+        }
     }
-    if (brief.hasCounters) {
-        const std::string colors = ColorsByUse(draft.field);
-        const int value = random.IntRange(2, 3);
-        const int counters = colors.empty() ? 0 : Replace(draft.field, colors.back(), char('0' + value));
-        if (counters < 2)
-            return false;
-        hits += counters * value;
-    }
-    if (hits > 0)
-        draft.goals.push_back({"rocks", 0, hits});
-    return true;
+    return rocks;
+}
+
+bool AddRocks(Draft& draft, IRNG& random)
+{
+    draft.rocks = PlaceRocks(int(draft.field.size()), random);
+    for (const auto& rock : draft.rocks)
+        ClearUnder(rock, draft.field);
+    return IsSymmetric(draft.Taken());
+}
+
+bool AddCounters(Draft& draft, IRNG& random)
+{
+    const std::string colors = ColorsByUse(draft.field);
+    return !colors.empty() && Replace(draft.field, colors.back(), char('0' + random.IntRange(2, 3))) >= 2;
 }
 
 bool AddBubbles(Draft& draft, const std::vector<Drawing>& tiles, IRNG& random)
@@ -98,7 +116,6 @@ bool AddBubbles(Draft& draft, const std::vector<Drawing>& tiles, IRNG& random)
         }
     }
     const int count = Count(draft.bubbles, '.');
-    draft.goals.push_back({"bubbles", 0, count});
     return count >= kFewestBubbles && count <= kMostBubbles;
 }
 
@@ -111,12 +128,35 @@ bool AddGems(Draft& draft, const Brief& brief, IRNG& random)
             return false;
         const size_t own = unused.find(char(std::toupper(colors.back())));
         const size_t pick = own != std::string::npos ? own : RNG::Index(unused.size(), random);
-        const int onBoard = Replace(draft.field, colors.back(), unused[pick]);
-        const int dealt = int(brief.moves * 0.4f) / brief.gemColors;
-        draft.goals.insert(draft.goals.begin() + i, {GemGoal(unused[pick]), 0, onBoard + dealt});
+        Replace(draft.field, colors.back(), unused[pick]);
         unused.erase(pick, 1);
     }
     return true;
+}
+
+/// Asks for all that the board holds, and for as many gems, bucks or points more as the brief's moves should bring.
+void SetGoals(Draft& draft, const Brief& brief)
+{
+    for (const auto& [letter, name] : kGemGoals) {
+        if (const int onBoard = Count(draft.field, letter))
+            draft.goals.push_back({name, 0, onBoard});
+    }
+    for (GoalData& gems : draft.goals)
+        gems.required += int(brief.moves * 0.4f) / int(draft.goals.size());
+
+    int hits = 0;
+    for (const auto& rock : draft.rocks)
+        hits += rock.value;
+    for (int value = 1; value <= 9; ++value)
+        hits += value * Count(draft.field, char('0' + value));
+    if (hits > 0)
+        draft.goals.push_back({"rocks", 0, hits});
+    if (!draft.bubbles.empty())
+        draft.goals.push_back({"bubbles", 0, Count(draft.bubbles, '.')});
+    if (brief.isBonus)
+        draft.goals.push_back({"bonusbucks", 0, int(brief.moves)});
+    if (draft.goals.empty())
+        draft.goals.push_back({"score", 0, int(brief.moves * 1.5f) * kScoreStep});
 }
 
 } // namespace
@@ -129,14 +169,27 @@ std::string GemGoal(char letter)
 std::optional<Draft> Draft::From(Drawing drawing, const Brief& brief, const std::vector<Drawing>& tiles, IRNG& random)
 {
     Draft draft{.field = std::move(drawing), .isBonus = brief.isBonus};
-    if (!AddStones(draft, brief, random) || (brief.hasBubbles && !AddBubbles(draft, tiles, random)) ||
-        !AddGems(draft, brief, random) || HasFullLine(draft.Taken()))
+    if ((brief.hasRocks && !AddRocks(draft, random)) || (brief.hasCounters && !AddCounters(draft, random)) ||
+        (brief.hasBubbles && !AddBubbles(draft, tiles, random)) || !AddGems(draft, brief, random) ||
+        HasFullLine(draft.Taken()))
         return std::nullopt;
+    SetGoals(draft, brief);
+    return draft;
+}
 
-    if (brief.isBonus)
-        draft.goals.push_back({"bonusbucks", 0, int(brief.moves)});
-    if (brief.AsksForScore())
-        draft.goals.push_back({"score", 0, int(brief.moves * 1.5f) * kScoreStep});
+Draft Draft::AsDrawn(Drawing drawing, const Brief& brief)
+{
+    Draft draft{.field = std::move(drawing), .isBonus = brief.isBonus};
+    if (!brief.firstPiece.empty())
+        draft.queue = {brief.firstPiece};
+    draft.rocks = LiftRocks(draft.field);
+    if (Count(draft.field, '*') > 0)
+        draft.bubbles = draft.field;
+    for (std::string& row : draft.bubbles)
+        std::ranges::transform(row, row.begin(), [](char square) { return square == '*' ? '.' : ' '; });
+    for (std::string& row : draft.field)
+        std::ranges::replace(row, '*', ' ');
+    SetGoals(draft, brief);
     return draft;
 }
 
@@ -180,6 +233,8 @@ std::string Draft::ToJson() const
     members.push_back(fmt::format("\"field\": [\n        \"{}\"\n      ]", fmt::join(field, "\",\n        \"")));
     if (!modifiers.empty())
         members.push_back(fmt::format(R"("modifiers": [{}])", fmt::join(modifiers, ", ")));
+    if (!queue.empty())
+        members.push_back(fmt::format(R"("queue": ["{}"])", fmt::join(queue, R"(", ")")));
     if (isBonus)
         members.push_back(fmt::format(R"("extraRules": {})", ExtraRules::BonusLevel));
     if (emitter != LevelData::kEmitterNotSet)

@@ -12,13 +12,13 @@ namespace zelkor {
 struct Draft {
     struct Rock {
         int col, row, width, height, value;
-
-        bool Covers(int c, int r) const { return c >= col && c < col + width && r >= row && r < row + height; }
     };
 
     /// Dresses a drawing in what the brief asks for. Nothing when it does not lend itself to that.
     static std::optional<Draft> From(Drawing drawing, const Brief& brief, const std::vector<Drawing>& tiles,
                                      IRNG& random);
+    /// Takes a board that is drawn with its gems, counters, bubbles and rocks.
+    static Draft AsDrawn(Drawing drawing, const Brief& brief);
 
     /// The field with a mark on each square of a rock.
     Drawing Taken() const;
@@ -32,6 +32,7 @@ struct Draft {
     Drawing bubbles;
     std::vector<Rock> rocks;
     std::vector<GoalData> goals;
+    std::vector<std::string> queue;
     std::string emitter{LevelData::kEmitterNotSet};
     bool isBonus = false;
 };

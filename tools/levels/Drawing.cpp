@@ -91,6 +91,15 @@ std::string Outline(const Drawing& drawing)
     return outline;
 }
 
+bool IsSymmetric(const Drawing& drawing)
+{
+    Drawing mirrored = drawing;
+    for (std::string& row : mirrored)
+        std::ranges::reverse(row);
+    const Drawing turned(mirrored.rbegin(), mirrored.rend());
+    return Outline(mirrored) == Outline(drawing) || Outline(turned) == Outline(drawing);
+}
+
 bool HasFullLine(const Drawing& drawing)
 {
     for (size_t col = 0; col < drawing.front().size(); ++col) {

@@ -20,6 +20,9 @@ Drawing ComposeOrnament(const std::vector<Drawing>& tiles, int side, IRNG& rando
 /// Which squares are taken, whatever by. Boards with the same outline look alike.
 std::string Outline(const Drawing& drawing);
 
+/// Whether its outline stays the same in a mirror, or else when it is turned half round.
+bool IsSymmetric(const Drawing& drawing);
+
 bool HasFullLine(const Drawing& drawing);
 
 } // namespace zelkor

@@ -1,5 +1,7 @@
 #include "levels/Rehearsal.h"
 
+#include <numeric>
+
 #include "app/Cfg.h"
 #include "core/math/WeightList.h"
 #include "level/emitters/Emitters.h"
@@ -66,10 +68,13 @@ private:
         BoardMask mask(side, side);
         for (int row = 0; row < side; ++row) {
             for (int col = 0; col < side; ++col) {
-                const auto covers = [&](const Draft::Rock& rock) { return rock.value > 0 && rock.Covers(col, row); };
-                if (level.field[row][col] != ' ' || std::ranges::any_of(level.rocks, covers))
+                if (level.field[row][col] != ' ')
                     mask.Occupy(col, row);
             }
+        }
+        for (const Draft::Rock& rock : level.rocks) {
+            for (int i = 0; rock.value > 0 && i < rock.width * rock.height; ++i)
+                mask.Occupy(rock.col + i % rock.width, rock.row + i / rock.width);
         }
         return mask;
     }
@@ -106,8 +111,7 @@ private:
 
         static const auto kGemsDealt = WeightList<int>().Add(3, 65).Add(0, 4).Add(1, 7).Add(2, 24);
         int gems = wanted.empty() ? 0 : kGemsDealt.GetRandomElement();
-        std::vector<std::string> queue;
-        for (const std::string& name : EmitterNamed(emitter).Generate(kSlots, queue, Mask()))
+        for (const std::string& name : EmitterNamed(emitter).Generate(kSlots, level.queue, Mask()))
             tray.push_back({&Cfg::blocks.at(name), level.isBonus ? '$'
                                                    : gems-- > 0  ? RNG::GetRandomElement(wanted)
                                                                  : 'r'});
@@ -187,15 +191,16 @@ private:
 
 Outcome Rehearse(const Draft& draft, int attempts)
 {
-    int wins = 0;
-    int moves = 0;
+    std::vector<int> wins;
     for (int i = 0; i < attempts; ++i) {
-        if (const auto taken = Attempt(draft).Play()) {
-            ++wins;
-            moves += *taken;
-        }
+        if (const auto moves = Attempt(draft).Play())
+            wins.push_back(*moves);
     }
-    return {float(wins) / float(attempts), float(moves) / float(std::max(wins, 1))};
+    if (wins.empty())
+        return {};
+    std::ranges::sort(wins);
+    const auto count = float(wins.size());
+    return {count / float(attempts), float(std::reduce(wins.begin(), wins.end())) / count, wins[wins.size() * 19 / 20]};
 }
 
 } // namespace zelkor

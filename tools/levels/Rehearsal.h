@@ -8,6 +8,8 @@ struct Outcome {
     float winRate = 0;
     /// Over the attempts that were won.
     float meanMoves = 0;
+    /// Nineteen wins in twenty take no more moves than this.
+    int longWin = 0;
 };
 
 /// Plays a draft as the automatic player would, with the game's own emitters and board arithmetic but only a sketch of

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/Cfg.h"
@@ -17,13 +18,15 @@ namespace {
 
 constexpr int kLevelsInAPack = 100;
 constexpr int kFigureSide = 8;
-constexpr int kMostDrafts = 60;
+constexpr int kMostDrafts = 600;
+constexpr int kMostTrials = 24;
+/// The miss of a level that is far too short or too long, which is never settled for.
+constexpr float kOddLengthMiss = 10;
 constexpr int kDraftsOfAFigure = 10;
 constexpr int kGlanceAttempts = 40;
 constexpr int kCloseLookAttempts = 400;
 constexpr int kLeastTakenSquares = 12;
-/// Four seconds a move, for a game that runs a third longer than the mean.
-constexpr float kSecondsAMove = 4 * 1.35f;
+constexpr float kSecondsAMove = 4;
 constexpr int kSecondsStep = 15;
 
 /// Tried in this order. A level that leaves the choice to the game also gets its help after failures.
@@ -44,7 +47,7 @@ Trial Try(const Draft& draft, const Brief& brief, int attempts)
     const float lengthMiss = std::abs(outcome.meanMoves - brief.moves) / (brief.moves * 0.35f);
     const bool isLengthOdd = outcome.meanMoves < 11 || outcome.meanMoves > 54;
     return {draft, outcome,
-            std::max(std::abs(outcome.winRate - brief.winRate) / winTolerance, lengthMiss) + 10 * isLengthOdd};
+            std::max(std::abs(outcome.winRate - brief.winRate) / winTolerance, lengthMiss) + (isLengthOdd ? kOddLengthMiss : 0)};
 }
 
 /// Brings a draft to the brief's length by its goals, then to its difficulty by its goals or else its emitter.
@@ -70,11 +73,13 @@ Trial Tune(Draft draft, const Brief& brief)
     return Try(best.draft, brief, best.miss < 3 ? kCloseLookAttempts : kGlanceAttempts);
 }
 
-class LevelMaker {
+class PackMaker {
 public:
-    explicit LevelMaker(const std::filesystem::path& sheets)
-        : figures(ReadDrawings(sheets / "figures.txt")), tiles(ReadDrawings(sheets / "tiles.txt"))
+    PackMaker(const std::filesystem::path& sheets, int pack)
+        : pack(pack), opening(ReadDrawings(sheets / "opening.txt")), figures(ReadDrawings(sheets / "figures.txt")),
+          tiles(ReadDrawings(sheets / "tiles.txt"))
     {
+        std::erase_if(figures, [&](const Drawing& figure) { return !IsFresh(figure); });
     }
 
     Draft Make(int level)
@@ -82,58 +87,76 @@ public:
         auto random = DefaultRNG::FromSeed(fmt::format("level {}", level));
         RNG::GetGenerator().SetSeed(level);
         const Brief brief = BriefFor(level, random);
-        // Rocks would spoil a figure. There are enough of those for one level in three.
-        const bool wantsFigure = brief.side == kFigureSide && !brief.hasRocks && (level % 3 == 0 || level % 30 == 2);
+        Trial best = level <= kOpeningLevels ? Tune(Draft::AsDrawn(opening.at(level - 1), brief), brief)
+                                             : Compose(level, brief, random);
+        if (std::isinf(best.miss))
+            throw Error("Level {} cannot be won", level);
 
-        Trial best;
-        for (int i = 0; (i < kMostDrafts && best.miss > 1) || std::isinf(best.miss); ++i) {
-            const bool isFigure = wantsFigure && i < kDraftsOfAFigure && i < std::ssize(figures);
-            const Drawing drawing = isFigure ? figures[i] : ComposeOrnament(tiles, brief.side, random);
-            const auto draft = Draft::From(drawing, brief, tiles, random);
-            if (!draft || !IsFresh(*draft))
-                continue;
-            if (Trial trial = Tune(*draft, brief); trial.miss < best.miss)
-                best = std::move(trial);
-        }
-
-        const std::string outline = *outlines.insert(Outline(best.draft.Taken())).first;
-        std::erase_if(figures, [&](const Drawing& figure) { return Outline(figure) == outline; });
         if (brief.isTimed) {
-            const int steps = int(std::ceil(best.outcome.meanMoves * kSecondsAMove / kSecondsStep));
+            const int steps = int(std::ceil(float(best.outcome.longWin) * kSecondsAMove / kSecondsStep));
             best.draft.goals.push_back({"timepressing", 0, steps * kSecondsStep});
         }
         fmt::print("{},{:.2f},{:.2f},{:.0f},{:.0f},{}\n", level, brief.winRate, best.outcome.winRate, brief.moves,
                    best.outcome.meanMoves, best.draft.emitter);
+        std::fflush(stdout);
         return best.draft;
     }
 
 private:
-    bool IsFresh(const Draft& draft) const
+    Trial Compose(int level, const Brief& brief, IRNG& random)
     {
-        const std::string outline = Outline(draft.Taken());
-        return std::ranges::count(outline, '#') >= kLeastTakenSquares && !outlines.contains(outline);
+        // Rocks would spoil a figure. There are enough of those for one level in three.
+        const bool wantsFigure = brief.side == kFigureSide && !brief.hasRocks && level % 3 == 0;
+
+        Trial best;
+        for (int i = 0, trials = 0; i < kMostDrafts && best.miss > 1; ++i) {
+            if (trials >= kMostTrials && best.miss < kOddLengthMiss)
+                break;
+            const bool isFigure = wantsFigure && i < kDraftsOfAFigure && i < std::ssize(figures);
+            const Drawing drawing = isFigure ? figures[i] : ComposeOrnament(tiles, brief.side, random);
+            const auto draft = Draft::From(drawing, brief, tiles, random);
+            if (!draft || !IsFresh(draft->Taken()))
+                continue;
+            ++trials;
+            if (Trial trial = Tune(*draft, brief); trial.miss < best.miss)
+                best = std::move(trial);
+        }
+
+        outlines.insert(Outline(best.draft.Taken()));
+        std::erase_if(figures, [&](const Drawing& figure) { return !IsFresh(figure); });
+        return best;
     }
 
+    /// Each outline belongs to one pack, so the packs can be made apart and still repeat no board.
+    bool IsFresh(const Drawing& board) const
+    {
+        const std::string outline = Outline(board);
+        return std::ranges::count(outline, '#') >= kLeastTakenSquares && !outlines.contains(outline) &&
+               DefaultRNG::FromSeed(outline).IntRange(0, Cfg::main->levelsCount / kLevelsInAPack - 1) == pack;
+    }
+
+    int pack;
+    std::vector<Drawing> opening;
     /// Those not used yet.
     std::vector<Drawing> figures;
     std::vector<Drawing> tiles;
     std::set<std::string> outlines;
 };
 
-void MakePacks(const std::filesystem::path& project)
+void MakePack(const std::filesystem::path& project, int pack)
 {
     TestHost host;
     Cfg::Init();
-    LevelMaker maker(project / "tools/levels");
+    if (pack * kLevelsInAPack >= Cfg::main->levelsCount)
+        throw Error("The adventure ends before the pack {}", pack);
+    PackMaker maker(project / "tools/levels", pack);
 
     fmt::print("level,wanted_wins,wins,wanted_moves,moves,emitter\n");
-    for (int pack = 0; pack * kLevelsInAPack < Cfg::main->levelsCount; ++pack) {
-        std::vector<std::string> levels;
-        for (int i = 1; i <= kLevelsInAPack; ++i)
-            levels.push_back(maker.Make(pack * kLevelsInAPack + i).ToJson());
-        files::Replace(project / fmt::format("assets/Levels/adventure_{}.json", pack),
-                       fmt::format("{{\n  \"levels\": [\n{}\n  ],\n  \"version\": 1\n}}\n", fmt::join(levels, ",\n")));
-    }
+    std::vector<std::string> levels;
+    for (int i = 1; i <= kLevelsInAPack; ++i)
+        levels.push_back(maker.Make(pack * kLevelsInAPack + i).ToJson());
+    files::Replace(project / fmt::format("assets/Levels/adventure_{}.json", pack),
+                   fmt::format("{{\n  \"levels\": [\n{}\n  ],\n  \"version\": 1\n}}\n", fmt::join(levels, ",\n")));
 }
 
 } // namespace
@@ -141,11 +164,13 @@ void MakePacks(const std::filesystem::path& project)
 
 int main(int argc, char** argv)
 try {
-    if (argc != 2 || argv[1][0] == '-') {
-        fmt::print(stderr, "Usage: zelkor-levels PROJECT\nMakes the packs in PROJECT/assets/Levels anew.\n");
-        return 2;
-    }
-    zelkor::MakePacks(argv[1]);
+    std::filesystem::path project;
+    int pack = 0;
+    CLI::App app("Makes one pack in PROJECT/assets/Levels anew. The same sheets and configuration give the same pack.");
+    app.add_option("PROJECT", project)->required()->check(CLI::ExistingDirectory);
+    app.add_option("PACK", pack, "From 0")->required()->check(CLI::NonNegativeNumber);
+    CLI11_PARSE(app, argc, argv);
+    zelkor::MakePack(project, pack);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -14,14 +14,14 @@ const TextMap<int> kHoldings{{"bucks", 1250}, {"lifes", 5}, {"lightning", 3}, {"
 
 void StageBank(Driver& game)
 {
-    game.StartWith({.level = 12, .items = kHoldings});
+    game.StartWith({.level = 14, .items = kHoldings});
     BankPanel::Show();
     game.Wait(1s);
 }
 
 void StageOffers(Driver& game)
 {
-    game.StartWith({.level = 12, .items = kHoldings});
+    game.StartWith({.level = 14, .items = kHoldings});
     Cfg::ads->adsPromo->minLevel = 1;
     for (BankPackData& pack : *Cfg::bank->packs)
         pack.requirements->openEvent = "";
@@ -33,7 +33,7 @@ void StageOffers(Driver& game)
 
 void StageBucks(Driver& game)
 {
-    game.StartWith({.level = 12, .items = kHoldings});
+    game.StartWith({.level = 14, .items = kHoldings});
     BankPanel::ShowBucks();
     game.Wait(1s);
 }

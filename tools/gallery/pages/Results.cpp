@@ -1,6 +1,5 @@
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileEvents.h"
 #include "gallery/GalleryPage.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
@@ -26,14 +25,6 @@ LevelData Board(std::vector<GoalData> goals)
 void Play(Driver& game, const StartOptions& player, std::vector<GoalData> goals = kGems)
 {
     LevelDriver(game.StartWith(player)).Adventure(Board(std::move(goals)));
-}
-
-void ReviveBeforeTheWallet(Driver& game)
-{
-    Play(game, {.level = 12});
-    std::erase(*Profile::events.data->started, "openWallet");
-    ReviveTestPanel::Show();
-    game.Wait(5700ms);
 }
 
 GalleryPage::Staging Goals(std::vector<GoalData> goals, int revives)
@@ -117,8 +108,8 @@ const GalleryPage pages[] = {
     {"BoosterOpenedPanel-warehouse", NewBooster("warehouse")},
     {"ReviveTestPanel", Revive({.level = 12, .items = {{"lifes", 3}}})},
     {"ReviveTestPanel-countdown", Revive({.level = 6})},
-    {"ReviveTestPanel-bundle", Revive({.level = 12})},
-    {"ReviveTestPanel-lifes", ReviveBeforeTheWallet},
+    {"ReviveTestPanel-bundle", Revive({.level = 14})},
+    {"ReviveTestPanel-lifes", Revive({.level = 12})},
     {"LevelPanel-boosters-locked",
      [](Driver& game) {
          Play(game, {.level = 5, .items = {{"rotator", 3}}});
