@@ -140,7 +140,8 @@ TEST_F(ShippedAdventureTest, GoalsAskForWhatTheBoardHoldsAndEveryFifteenthLevelI
         EXPECT_EQ(Required(level, "bubbles"), board.bubbles);
         // The tray brings more gems of the colours that are asked for.
         for (const std::string color : {"red", "green", "blue", "yellow", "orange", "purple"})
-            EXPECT_EQ(Required(level, "gem_" + color) > 0, std::ranges::count(board.squares, std::toupper(color[0])) > 0);
+            EXPECT_EQ(Required(level, "gem_" + color) > 0,
+                      std::ranges::count(board.squares, std::toupper(color[0])) > 0);
 
         EXPECT_EQ(level.extraRules == ExtraRules::BonusLevel, number % 15 == 0);
         EXPECT_EQ(Required(level, "bonusbucks") > 0, number % 15 == 0);

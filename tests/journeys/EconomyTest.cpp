@@ -119,7 +119,8 @@ private:
         if (&screen == &UI::wheelPanel && screen.As<WheelPanel>()->GetState() != WheelState::Idle)
             return {};
         if (&screen != &UI::avatarsPanel)
-            return {"getBtn", "reviveBtn", "adsBtn", "retryBtn", "doubleBtn", "okBtn", "freeBtn", "adBtn", "closeBtn"};
+            return {"getBtn",  "reviveBtn", "adsBtn",  "retryBtn", "doubleBtn",
+                    "takeBtn", "okBtn",     "freeBtn", "adBtn",    "closeBtn"};
         if (screen.As<AvatarsPanel>()->state != AvatarPanelState::Calm)
             return {"rewardCloseBtn", "openBtn"};
         return {AvatarsManager::GetDuplicatesCount() >= Cfg::avatars->duplicatesToOpen ? "duplicateBtn" : "backBtn"};
@@ -149,8 +150,9 @@ private:
     {
         const BoardMask board = LevelDriver::Level().field->GetMask();
         const auto& tray = LevelDriver::Level().blocks->list;
-        const auto misfit = std::ranges::find_if(
-            tray, [&](const LevelBlock* piece) { return !piece->IsEmpty() && !board.CanPlaceAnywhere(piece->Shape()); });
+        const auto misfit = std::ranges::find_if(tray, [&](const LevelBlock* piece) {
+            return !piece->IsEmpty() && !board.CanPlaceAnywhere(piece->Shape());
+        });
         const std::string booster = std::ranges::max(Texts{"lightning", "rotator", "warehouse"}, {}, &Items);
         if (misfit == tray.end() || (Items(booster) == 0 && Items("bucks") < Cfg::bank->exchangePrice->at(booster)))
             return false;
@@ -184,8 +186,8 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
         fmt::print("{} finished at level {}\n", event, level);
 
     EXPECT_THAT(screens, IsSupersetOf({"BoosterOpenedPanel", "ReviveTestPanel", "BonusLevelEndedPanel", "RateUsPanel",
-                                       "PuzzleCompletedPanel", "WheelPanel", "PiggyPanel",
-                                       "StarterBundlePanel", "RemoveAdsPanel", "RemoveAdsPromoPanel"}));
+                                       "PuzzleCompletedPanel", "WheelPanel", "PiggyPanel", "StarterBundlePanel",
+                                       "RemoveAdsPanel", "RemoveAdsPromoPanel"}));
     EXPECT_TRUE(finished.contains("avatars"));
     EXPECT_TRUE(finished.contains("starfall"));
     for (const auto& achievement : *Cfg::achievements->list) {
@@ -212,7 +214,8 @@ TEST_F(Economy, ASpinOfTheWheelIsWorthMoreThanAnAdAndLessThanABooster)
             const WheelSlotData& slot = Cfg::wheel->slots->at(index);
             // A life has no price, and counts as the cheapest booster.
             if (slot.IsItem())
-                bucks += slot.GetCount(levels[index]) * (slot.give == "bucks" ? 1 : prices.ValueOr(*slot.give, cheapest));
+                bucks +=
+                    slot.GetCount(levels[index]) * (slot.give == "bucks" ? 1 : prices.ValueOr(*slot.give, cheapest));
             WheelManager::IncreaseSlotLevels(index, levels);
         }
     }

@@ -5,8 +5,8 @@ function y(share) { return 220 - share * 200 }
 BEGIN { FS = "," }
 NR > 1 { won[$1] = $3 / $2; last = $1 }
 END {
-    print "<svg xmlns='http://www.w3.org/2000/svg' width='820' height='250' font-family='sans-serif' font-size='12'>"
-    print "<rect width='820' height='250' rx='8' fill='#fff'/>"
+    print "<svg xmlns='http://www.w3.org/2000/svg' width='830' height='250' font-family='sans-serif' font-size='12'>"
+    print "<rect width='830' height='250' rx='8' fill='#fff'/>"
     for (share = 0; share <= 1; share += 0.25) {
         printf "<path d='M44 %d H796' stroke='#ddd'/>", y(share)
         printf "<text x='40' y='%d' text-anchor='end'>%d %%</text>\n", y(share) + 4, share * 100

@@ -47,7 +47,8 @@ Trial Try(const Draft& draft, const Brief& brief, int attempts)
     const float lengthMiss = std::abs(outcome.meanMoves - brief.moves) / (brief.moves * 0.35f);
     const bool isLengthOdd = outcome.meanMoves < 11 || outcome.meanMoves > 54;
     return {draft, outcome,
-            std::max(std::abs(outcome.winRate - brief.winRate) / winTolerance, lengthMiss) + (isLengthOdd ? kOddLengthMiss : 0)};
+            std::max(std::abs(outcome.winRate - brief.winRate) / winTolerance, lengthMiss) +
+                (isLengthOdd ? kOddLengthMiss : 0)};
 }
 
 /// Brings a draft to the brief's length by its goals, then to its difficulty by its goals or else its emitter.
