@@ -44,6 +44,10 @@ void AIController::DoMove()
     if (!level || level->state != GameState::Active)
         return;
 
+    // The player's hand must not be in the way of the move.
+    level->blocks->StopUserActions();
+    level->blocks->FinishParking();
+
     LevelBlock* choice = nullptr;
     BoardMask::Placement best;
     for (LevelBlock* block : level->blocks->list) {

@@ -81,6 +81,16 @@ TEST_F(AIControllerTest, PrefersALineToASnugFit)
     EXPECT_TRUE(LevelDriver::Piece(1).IsEmpty());
 }
 
+TEST_F(AIControllerTest, SendsAHeldPieceBackBeforeItMoves)
+{
+    Start();
+    play.Adventure(MakeLevel({"rrr ", "    ", "    ", "    "}, {"s1", "s1", "s1"}));
+    play.Hold(2, 1, 2);
+    LevelController::skipAnimations = true;
+    AIController::DoMove();
+    EXPECT_FALSE(Level().blocks->IsDragging());
+}
+
 TEST_F(AIControllerTest, SwitchedOffBetweenLevelsItLeavesTheNextToThePlayer)
 {
     Start();

@@ -1,7 +1,6 @@
 #include "core/time/DelayedCall.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -23,8 +22,22 @@ constexpr std::int64_t kScanNextPass = 0;
 
 std::recursive_mutex callsLock;
 std::vector<Entry> calls;
-/// The earliest due time known, in ticks. It lets a frame with nothing due skip the lock and the scan.
-std::atomic<std::int64_t> nearestCheck = kScanNextPass;
+/// The earliest due time known, in ticks. It lets a frame with nothing due skip the scan.
+std::int64_t nearestCheck = kScanNextPass;
+DateTime lastReading;
+
+/// A clock that was put back takes the due times with it. Otherwise the game would stand still until it had caught up.
+DateTime ReadClock()
+{
+    const DateTime now = Clock::UtcNow();
+    const DateTime before = std::exchange(lastReading, now);
+    if (now < before) {
+        for (Entry& entry : calls)
+            entry.stamp = entry.stamp.AddClamped(now - before);
+        nearestCheck = now.ticks;
+    }
+    return now;
+}
 
 Entry* Find(const Handler<>& handler)
 {
@@ -41,7 +54,7 @@ void CheckNoLaterThan(DateTime stamp)
 void Schedule(const Handler<>& handler, TimeSpan interval, bool onlyOnce)
 {
     const std::scoped_lock lock(callsLock);
-    const Entry entry{handler, Clock::UtcNow() + interval, onlyOnce, interval};
+    const Entry entry{handler, ReadClock() + interval, onlyOnce, interval};
     if (Entry* known = Find(handler))
         *known = entry;
     else
@@ -92,11 +105,11 @@ bool DelayedCall::Remove(const Handler<>& handler)
 
 void DelayedCall::Tick()
 {
-    const DateTime now = Clock::UtcNow();
+    const std::scoped_lock lock(callsLock);
+    const DateTime now = ReadClock();
     if (nearestCheck > now.ticks)
         return;
 
-    const std::scoped_lock lock(callsLock);
     nearestCheck = kScanNextPass;
     for (const auto& handler : TakeDue(now))
         handler();

@@ -53,7 +53,7 @@ void CellStarView::Break()
 void CellStarView::TakeOff()
 {
     starWithTail->GetNode().SetActive(false);
-    if (const DateTime now = Clock::UtcNow(); now - lastStartSoundTime > kStartSoundGap) {
+    if (const DateTime now = Clock::UtcNow(); std::chrono::abs(now - lastStartSoundTime) > kStartSoundGap) {
         Application::snd().starBreakBlock.PlayEffect();
         lastStartSoundTime = now;
     }

@@ -125,7 +125,8 @@ void ZelkorStats::SendPackage(std::string package)
 void ZelkorStats::CheckBatch()
 {
     const bool isFull = std::ssize(batchList) >= Cfg::stats->maxBatchSize;
-    const bool isDue = Clock::UtcNow() - lastFlush >= std::chrono::seconds(Cfg::stats->flushInterval);
+    // The clock can be put back.
+    const bool isDue = std::chrono::abs(Clock::UtcNow() - lastFlush) >= std::chrono::seconds(Cfg::stats->flushInterval);
     if (isFull || isDue)
         SendBatch();
 }

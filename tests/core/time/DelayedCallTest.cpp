@@ -52,6 +52,18 @@ TEST_F(DelayedCallTest, AStallIsNotCaughtUp)
     EXPECT_EQ(PassAfter(1ms), "ab");
 }
 
+TEST_F(DelayedCallTest, AClockThatIsPutBackDelaysNothing)
+{
+    DelayedCall::Every(a, 1s);
+    EXPECT_EQ(PassAfter(400ms), "");
+    host.clock.now += -24h;
+    DelayedCall::Once(b, 700ms);
+    EXPECT_EQ(PassAfter(599ms), "");
+    EXPECT_EQ(PassAfter(1ms), "a");
+    EXPECT_EQ(PassAfter(-24h), "");
+    EXPECT_EQ(PassAfter(100ms), "b");
+}
+
 TEST_F(DelayedCallTest, WhatAHandlerChangesCountsFromTheNextPass)
 {
     DelayedCall::Once(this, [this] {

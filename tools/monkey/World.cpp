@@ -1,0 +1,90 @@
+#include "monkey/World.h"
+
+#include "engine/platform/Deployment.h"
+#include "scheme/config/AvatarsData.h"
+#include "scheme/profile/ProfileAvatarsData.h"
+#include "support/GameData.h"
+
+namespace zelkor {
+namespace {
+
+constexpr int kFirstLateLevel = 60;
+/// Past the last level that was made, where they begin to repeat.
+constexpr int kLastLateLevel = 420;
+
+constexpr const char* kItems[] = {"lifes", "lightning", "rotator", "warehouse"};
+constexpr int kItemCounts[] = {0, 0, 1, 5, 40};
+constexpr int kBucksCounts[] = {0, 150, 2000, 50'000};
+
+/// Enough for a whole collection of avatars, which no run is long enough to earn.
+void SeedHoardOfKeys()
+{
+    constexpr int kKeys = 500;
+    const auto configured = JsonUtils::FromRemoteOrConfig<AvatarsData>("avatars", "Configs");
+    ProfileAvatarsData avatars;
+    for (const auto& [name, collection] : *configured->collections)
+        (*avatars.keys)[name] = kKeys;
+    JsonUtils::SavePref("avatars", avatars);
+}
+
+} // namespace
+
+World::World(Dice& dice, const std::filesystem::path& dataFolder, std::optional<Career> career)
+    : host({.dataFolder = dataFolder, .savesToDisk = !dataFolder.empty()})
+{
+    const auto drawnCareer = Career(dice.Between(int(Career::New), int(Career::Late)));
+    if (Preferences::Get().HasKey("settings"))
+        description = "the stored profile";
+    else
+        SeedPlayer(dice, career.value_or(drawnCareer));
+
+    host.clock.utcOffset = 1h * dice.Between(-11, 13);
+    if (dice.OneIn(2)) {
+        houseAds.emplace();
+        description += ", house ads";
+    }
+    if (dice.OneIn(2))
+        SetUpServers(dice);
+    isDebug = dice.OneIn(5);
+    if (isDebug)
+        description += ", debug mode";
+}
+
+void World::SeedPlayer(Dice& dice, Career career)
+{
+    if (career == Career::New) {
+        description = "a new player";
+        return;
+    }
+
+    ProfileSeed seed;
+    seed.level =
+        career == Career::Middle ? dice.Between(2, kFirstLateLevel - 1) : dice.Between(kFirstLateLevel, kLastLateLevel);
+    seed.items["bucks"] = dice.Pick(kBucksCounts);
+    for (const char* item : kItems)
+        seed.items[item] = dice.Pick(kItemCounts);
+    seed.pastEventsStarted = dice.OneIn(2);
+    SeedProfile(seed);
+    if (career == Career::Late && dice.OneIn(3))
+        SeedHoardOfKeys();
+    description = fmt::format("level {}", seed.level);
+}
+
+void World::SetUpServers(Dice& dice)
+{
+    Deployment& deployment = Deployment::current;
+    deployment.apiServer = deployment.testLevelServer = "https://example.org/";
+    deployment.statisticsServer = deployment.storeSite = "https://example.org";
+    deployment.supportMail = "help@example.org";
+
+    const bool hangs = dice.OneIn(2);
+    if (hangs)
+        host.web.NeverAnswer("");
+    else
+        host.web.Answer("", "Service Unavailable", 503);
+    host.remoteConfig.holdsFetch = hangs;
+    host.review.holdsAnswers = hangs;
+    description += hangs ? ", servers that hang" : ", servers that fail";
+}
+
+} // namespace zelkor
