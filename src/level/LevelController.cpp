@@ -8,11 +8,13 @@
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
+#include "core/json/JsonUtils.h"
 #include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 #include "level/LevelPanel.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/puzzles/PuzzleManager.h"
+#include "scheme/level/LevelReplacementData.h"
 #include "services/stats/events/LevelEvents.h"
 #include "services/stats/records/LevelRecords.h"
 #include "ui/images/ImageCache.h"
@@ -47,6 +49,28 @@ bool TryResume(const Nullable<LevelData>& save, bool isProblemLevelV1, GameMode 
     }
 }
 
+/// The level of the same place in the build's first pack.
+LevelData StandInFor(int levelNumber)
+{
+    const auto levels = *JsonUtils::LoadResource<LevelPackData>("Levels/adventure_0")->levels;
+    return levels.at(std::size_t(levelNumber - 1) % levels.size());
+}
+
+/// Some faults of a remote level show only as it is built, and no slip on the server may lock the adventure.
+void ShowCurrentLevel()
+{
+    const auto show = [] { LevelPanel::Show(Profile::adventure.GetCurrentLevelData(), false, GameMode::Adventure); };
+    try {
+        show();
+    } catch (const Error& error) {
+        const int number = Profile::adventure.data->currentLevel;
+        Log::Error("Another level is played in place of level {}. {}", number, error.what());
+        Profile::adventure.CacheLevel(nullptr);
+        Cfg::replacements->levels.OrCreate()[std::to_string(number)] = StandInFor(number);
+        show();
+    }
+}
+
 void PlayNewAdventure()
 {
     LevelController::collected.clear();
@@ -58,7 +82,7 @@ void PlayNewAdventure()
     event.puzzle = LevelController::GetStatPuzzleName();
     event.level = Profile::adventure.data->currentLevel;
     Stats::Send(event);
-    LevelPanel::Show(Profile::adventure.GetCurrentLevelData(), false, GameMode::Adventure);
+    ShowCurrentLevel();
 }
 
 } // namespace

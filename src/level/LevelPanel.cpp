@@ -5,6 +5,7 @@
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
+#include "app/profile/RecordRepairs.h"
 #include "cheats/AIController.h"
 #include "engine/base/Log.h"
 #include "engine/time/Clock.h"
@@ -74,7 +75,8 @@ void LevelPanel::OnCreate()
 
 void LevelPanel::OnShow(const PanelData& data)
 {
-    const auto& level = data.Get<LevelData>(0);
+    LevelData level = data.Get<LevelData>(0);
+    Repair(level);
     isFromCache = data.Get<bool>(1);
     mode = data.Get<GameMode>(2);
     instance = this;

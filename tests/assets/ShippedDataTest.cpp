@@ -11,6 +11,7 @@
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/BlocksConfigData.h"
 #include "scheme/config/CalendarData.h"
+#include "scheme/config/DynamicTestsData.h"
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/FlagsConfigData.h"
 #include "scheme/config/MainConfigData.h"
@@ -91,8 +92,8 @@ TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
 {
     const auto check = [](const auto&... documents) { (CheckDocument(*documents), ...); };
     check(Cfg::main, Cfg::achievements, Cfg::bank, Cfg::events, Cfg::calendar, Cfg::avatars, Cfg::puzzles, Cfg::wheel,
-          Cfg::starfall, Cfg::replacements, Cfg::ads);
-    EXPECT_TRUE(Cfg::piggy && Cfg::goalMultipliers);
+          Cfg::starfall, Cfg::replacements, Cfg::ads, Cfg::piggy, Cfg::abDynamic);
+    EXPECT_TRUE(Cfg::goalMultipliers);
     for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
         check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
     EXPECT_TRUE(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges);

@@ -2,6 +2,7 @@
 # desktop.sh BUILD_FOLDER CASE: runs the real binaries under an X server of their own.
 set -euo pipefail
 
+script=$(realpath "$0")
 build=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -73,6 +74,60 @@ is_refused() {
     "$@" >refused.log 2>&1 || status=$?
     ((status == 1 && $(wc -l <refused.log) == 1)) || fail "$*: exit status $status, or not one line"
     grep -q "$words" refused.log || fail "$*: nothing about '$words'"
+}
+
+# saved MODULE NUMBER [FILE]
+saved() { grep -oPm1 "^ *\"$1\":.*\\\\\"$2\\\\\":\K\d+" "${3:-saves/prefs.json}"; }
+
+is_saved_session() { [[ $(saved stats sessionId) == "$1" ]]; }
+
+# The game is small, since drawing it takes most of the time.
+start_small() { start "$build/zelkor" --size 180x320 --data-dir saves; }
+
+# The pause flushes.
+pause_and_resume() { xdotool windowunmap --sync "$window" windowmap --sync "$window" windowfocus "$window"; }
+
+# From the main menu: opens the classic game, and drops pieces at random with a flush after each.
+play_on() {
+    while xdotool mousemove --window "$window" 90 270 click 1 \
+        mousemove --window "$window" $((35 + RANDOM % 3 * 55)) 250 mousedown 1 sleep 0.05 \
+        mousemove --window "$window" $((30 + RANDOM % 120)) $((120 + RANDOM % 110)) sleep 0.05 mouseup 1 sleep 0.1; do
+        pause_and_resume
+    done 2>/dev/null
+}
+
+# Returns at a random moment or, as often, in the middle of a flush, which chance alone would hardly ever hit.
+await_random_moment() {
+    local drafts=(saves/prefs.json.tmp saves/prefs.json.bak.tmp) deadline=$((SECONDS + 5))
+    local draft=${drafts[RANDOM % 2]}
+    sleep "$((RANDOM % 3)).$((RANDOM % 10))$((RANDOM % 10))"
+    cp saves/prefs.json flushed.json
+    ((RANDOM % 2)) || return 0
+    until [[ $draft -nt flushed.json ]] || ((SECONDS > deadline)); do :; done
+}
+
+# keeps_the_save_without_room FILL FREE: the two commands take the running game's room away and give it back.
+keeps_the_save_without_room() {
+    echo '{"tutorial": "{\"completed\": true}"}' >saves/prefs.json
+    start_display
+    # Through a pipe, which a limit on the size of files does not stop.
+    mkfifo output
+    cat output >game.log &
+    "$build/zelkor" --size 180x320 --data-dir saves >output 2>&1 &
+    game=$!
+    eventually find_window
+    eventually is_saved_session 1
+
+    eval "$1"
+    cp saves/prefs.json flushed.json
+    play_on &
+    eventually grep -q "The game was not saved" game.log
+    kill $!
+    cmp saves/prefs.json flushed.json || fail "the save has changed"
+
+    eval "$2"
+    end_with TERM
+    (($(saved classic triesCount) == 1)) || fail "what was played without room is not saved once there is some"
 }
 
 AnInstalledGameKeepsTheTutorialsProgressOnSigterm() {
@@ -148,6 +203,56 @@ ASecondInstanceIsRefusedUntilTheFirstIsKilled() {
     eventually eval '! find_window'
     start "$build/zelkor"
     end_with TERM
+}
+
+# For a long run, set ZELKOR_KILLS.
+AKilledGameStartsAgainWithItsLastFlush() {
+    local kills=${ZELKOR_KILLS:-4} in_flush=0 session=1 number
+    mkdir saves
+    echo '{"tutorial": "{\"completed\": true}"}' >saves/prefs.json
+    start_display
+    start_small
+    eventually is_saved_session "$session"
+    while ((session <= kills)); do
+        play_on &
+        await_random_moment
+        kill -KILL "$game"
+        kill $! || true
+        wait "$game" $! 2>/dev/null || true
+        ! compgen -G 'saves/prefs.*tmp' >/dev/null || ((++in_flush))
+        cp saves/prefs.json killed.json
+
+        xdotool mouseup 1
+        eventually eval '! find_window'
+        start_small
+        eventually is_saved_session $((++session))
+        ! grep -E '^(error|exception)|set aside' game.log || fail "the start after a kill complains"
+        diff <(grep -v '"stats"' killed.json) <(grep -v '"stats"' saves/prefs.json) || fail "the profile has changed"
+        for number in maxScore triesCount; do
+            (($(saved classic $number) >= $(saved classic $number flushed.json))) || fail "$number has gone back"
+        done
+    done
+    echo "$kills kills, $in_flush within a flush; $(saved classic triesCount) games, record $(saved classic maxScore)"
+}
+
+AFullDiskLosesNothingAndIsSavedToOnceThereIsRoom() {
+    mkdir saves
+    unshare -rm mount -t tmpfs tmpfs saves 2>/dev/null || exit 77
+    unshare -rm "$script" "$build" on_small_disk
+}
+
+on_small_disk() {
+    mkdir saves
+    mount -t tmpfs -o size=256k tmpfs saves
+    (
+        trap 'kill $(jobs -p) 2>/dev/null || true; wait; umount -l saves' EXIT
+        keeps_the_save_without_room '! cat /dev/zero >saves/ballast 2>/dev/null' 'rm saves/ballast'
+    )
+}
+
+ALimitOnFileSizeLosesNothingEither() {
+    mkdir saves
+    keeps_the_save_without_room 'prlimit --pid $game --fsize=100:' 'prlimit --pid $game --fsize=unlimited:'
 }
 
 WhatKeepsTheGameFromStartingIsSaidInOneLine() {

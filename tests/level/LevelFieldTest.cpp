@@ -203,10 +203,8 @@ TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
     for (const auto& [words, spoil] : faults) {
         LevelData level = MakeLevel(Texts(3, "   "));
         spoil(level);
-        EXPECT_THAT([&] { play.Adventure(level); },
-                    testing::ThrowsMessage<Error>(
-                        testing::AllOf(testing::HasSubstr("Adventure level 2"), testing::HasSubstr(words))));
-        EXPECT_FALSE(UI::levelPanel.isShow);
+        EXPECT_TRUE(play.Adventure(level).IsActive()) << "another level stands in";
+        EXPECT_THAT(host.TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Adventure level 2"), testing::HasSubstr(words))));
         game.Frames(2);
     }
 }

@@ -5,13 +5,16 @@
 
 #include "app/profile/ProfileItems.h"
 #include "core/json/Unicode.h"
+#include "engine/graphics/Sprite.h"
 #include "scheme/config/AchievementsData.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/AvatarsData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/CalendarData.h"
+#include "scheme/config/DynamicTestsData.h"
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/PiggyData.h"
 #include "scheme/config/PuzzlesData.h"
 #include "scheme/config/StarfallData.h"
 #include "scheme/config/WheelData.h"
@@ -24,11 +27,36 @@ namespace {
 constexpr std::size_t kPerimeterEntries = 7;
 constexpr std::array kWeightedEmitters = {"standard", "standard2", "easy2", "easy3", "hard", "perimeter", "perimeter2"};
 
+// Far beyond any tuning, and low enough for the sums and products of the rules to fit an int.
+constexpr int kMostPoints = 10'000;
+constexpr int kLargestAmount = 1'000'000;
+/// Of things that are each shown or dealt.
+constexpr int kMostPieces = 100;
+
 template <class Condition>
 void Require(const Condition& isThere, std::string_view what)
 {
     if (!isThere)
         throw Error("it lacks {}", what);
+}
+
+void RequireWithin(const std::vector<int>& numbers, int least, int most, std::string_view what)
+{
+    const auto isWithin = [=](int number) { return number >= least && number <= most; };
+    Require(std::ranges::all_of(numbers, isWithin), fmt::format("{} from {} to {}", what, least, most));
+}
+
+/// Prizes are shown with both pictures.
+void RequirePictures(const std::string& item)
+{
+    Require(Sprite::Find("UI/Storage/Icons/" + item) && Sprite::Find("UI/Storage/BigIcons/" + item),
+            "a known item in place of " + item);
+}
+
+void CheckGoods(const NullableMap<int>& items)
+{
+    for (const auto& [item, count] : items.OrEmpty())
+        RequirePictures(item);
 }
 
 void CheckEmitter(const MainConfigData& main, const std::string& name)
@@ -51,15 +79,28 @@ void CheckThresholds(const MainConfigData& main, const NullableList<EmitterSetti
     }
 }
 
+void CheckAdventureLevel(const LevelData& level)
+{
+    CheckLevel(level);
+    for (const GoalData& goal : *level.goals)
+        Require(goal.required > 0, "a goal that can be reached");
+}
+
 } // namespace
 
 void CheckDocument(const MainConfigData& main)
 {
     Require(!main.classicScoreTable.IsNullOrEmpty() && !main.adventureScoreTable.IsNullOrEmpty(), "a score table");
+    RequireWithin(*main.classicScoreTable, 0, kMostPoints, "classic scores");
+    RequireWithin(*main.adventureScoreTable, 0, kMostPoints, "adventure scores");
     Require(main.repeatStart >= 0 && main.repeatStart < main.levelsCount, "a repeatStart below levelsCount");
     Require(main.defaultAvatars && main.embedCovers, "defaultAvatars or embedCovers");
+    for (const std::string& avatar : *main.defaultAvatars)
+        Require(Sprite::Find("UI/Profile/Avatars/" + avatar), "a built-in avatar in place of " + avatar);
 
-    CheckEmitter(main, "standard");
+    // A level may name any of them.
+    for (const char* name : kWeightedEmitters)
+        CheckEmitter(main, name);
     CheckThresholds(main, main.adventureEmitters, "adventureEmitters");
     CheckThresholds(main, main.reviveEmitters, "reviveEmitters");
     CheckThresholds(main, main.classicEmitters, "classicEmitters");
@@ -78,8 +119,10 @@ void CheckDocument(const AchievementsData& achievements)
 void CheckDocument(const BankConfigData& bank)
 {
     Require(bank.packs, "packs");
-    for (const BankPackData& pack : *bank.packs)
+    for (const BankPackData& pack : *bank.packs) {
         Require(pack.id && pack.store && pack.requirements, "a pack's id, store or requirements");
+        CheckGoods(pack.items);
+    }
     for (const std::string id : {"bucks1", "buyLifes", "removeAds", "removeAdsPromo", "starterBundle", "piggy"})
         Require(bank.GetPackData(id), "the pack " + id);
     for (const std::string id : {"bucks1", "buyLifes"})
@@ -89,6 +132,7 @@ void CheckDocument(const BankConfigData& bank)
          {ProfileItems::BoosterLightning, ProfileItems::BoosterRotate, ProfileItems::BoosterWarehouse})
         Require(bank.exchangePrice.OrEmpty().contains(booster), "an exchangePrice for " + booster);
     Require(bank.watchAd && !bank.watchAd->items.IsNullOrEmpty(), "a watchAd reward");
+    CheckGoods(bank.watchAd->items);
 }
 
 void CheckDocument(const EventsConfigData& events)
@@ -99,6 +143,14 @@ void CheckDocument(const EventsConfigData& events)
     for (const std::string id : {"openLightning", "openRotator", "openWarehouse"})
         Require(std::ranges::any_of(*events.list, [&](const auto& event) { return event.id == id; }),
                 "the event " + id);
+}
+
+void CheckDocument(const DynamicTestsData& tests)
+{
+    for (const DynamicTestData& test : tests.tests.OrEmpty()) {
+        for (const TestGroupData& group : test.groups.OrEmpty())
+            RequireWithin({group.weight}, 0, kLargestAmount, "weights");
+    }
 }
 
 void CheckDocument(const CalendarData& calendar)
@@ -116,7 +168,9 @@ void CheckDocument(const CalendarData& calendar)
 void CheckDocument(const AvatarsData& avatars)
 {
     Require(!avatars.pool.IsNullOrEmpty() && !avatars.keysOnLevel.IsNullOrEmpty(), "pool or keysOnLevel");
-    Require(avatars.partsToOpen > 0 && avatars.keysToOpen > 0 && avatars.duplicatesToOpen > 0, "counts above zero");
+    RequireWithin({avatars.partsToOpen, avatars.keysToOpen, avatars.duplicatesToOpen}, 1, kLargestAmount, "counts");
+    RequireWithin(*avatars.pool, 1, kLargestAmount, "a pool");
+    RequireWithin(*avatars.keysOnLevel, 0, kMostPieces, "keysOnLevel");
     // A document without collections is how the event is turned off.
     if (avatars.collections.IsNullOrEmpty())
         return;
@@ -136,16 +190,31 @@ void CheckDocument(const PuzzlesData& puzzles)
 
 void CheckDocument(const WheelData& wheel)
 {
+    RequireWithin({wheel.freeSpins, wheel.adSpins}, 0, kLargestAmount, "spins");
     // A document without slots is how the wheel is turned off.
-    for (const WheelSlotData& slot : wheel.slots.OrEmpty()) {
+    if (wheel.slots.IsNullOrEmpty())
+        return;
+    Require(std::ssize(*wheel.slots) <= kMostPieces, "room for its slots");
+    for (const WheelSlotData& slot : *wheel.slots) {
         Require(slot.give && !slot.count.IsNullOrEmpty(), "a slot's prize");
         Require(slot.weight.OrEmpty().size() >= slot.count->size(), "a weight for each level of a slot");
+        if (slot.IsItem())
+            RequirePictures(*slot.give);
+        RequireWithin(*slot.count, 0, kLargestAmount, "counts");
+        RequireWithin(*slot.weight, 0, kLargestAmount, "weights");
     }
+    Require(std::ranges::any_of(*wheel.slots, &WheelSlotData::IsItem), "a slot with an item");
+}
+
+void CheckDocument(const PiggyData& piggy)
+{
+    RequireWithin({piggy.bucksPerLevel, piggy.startBucks, piggy.maxBucks, piggy.buyFromBucks}, 0, kLargestAmount, "bucks");
 }
 
 void CheckDocument(const StarfallData& starfall)
 {
     Require(!starfall.starsOnLevel.IsNullOrEmpty() && !starfall.prizes.IsNullOrEmpty(), "starsOnLevel or prizes");
+    RequireWithin(*starfall.starsOnLevel, 0, kMostPieces, "starsOnLevel");
     for (const auto& [name, prizes] : *starfall.prizes)
         Require(!prizes.empty(), "a prize in the set " + name);
 }
@@ -153,7 +222,7 @@ void CheckDocument(const StarfallData& starfall)
 void CheckDocument(const LevelReplacementData& replacements)
 {
     for (const auto& [number, level] : replacements.levels.OrEmpty())
-        CheckLevel(level);
+        CheckAdventureLevel(level);
 }
 
 void CheckDocument(const AdsConfigData& ads)
@@ -165,6 +234,7 @@ void CheckDocument(const AdsConfigData& ads)
 void CheckLevel(const LevelData& level)
 {
     Require(!level.goals.IsNullOrEmpty(), "a level's goals");
+    Require(level.state == GameState::Active, "a level that is not over");
     Require(level.cols > 0 && level.rows > 0 && level.numBlocks > 0, "a level's board or tray");
     Require(std::ssize(level.field.OrEmpty()) >= level.rows, "a row of a level's field");
     for (const NullableText& row : *level.field)
@@ -175,7 +245,7 @@ void CheckLevel(const LevelData& level)
 void CheckPack(const LevelPackData& pack, int leastLevels)
 {
     Require(pack.levels && std::ssize(*pack.levels) >= leastLevels, fmt::format("some of its {} levels", leastLevels));
-    std::ranges::for_each(*pack.levels, CheckLevel);
+    std::ranges::for_each(*pack.levels, CheckAdventureLevel);
 }
 
 } // namespace zelkor

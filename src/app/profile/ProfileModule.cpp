@@ -1,5 +1,6 @@
 #include "app/profile/ProfileModule.h"
 
+#include "app/profile/RecordRepairs.h"
 #include "core/json/JsonUtils.h"
 #include "core/time/DelayedCall.h"
 #include "engine/base/Log.h"
@@ -85,6 +86,10 @@ template <class T>
 bool ProfileModule<T>::ReadStored()
 {
     data = JsonUtils::LoadPref<T>(GetModuleName());
+    if constexpr (requires { Repair(*data); }) {
+        if (data)
+            Repair(*data);
+    }
     return !data.IsNull();
 }
 

@@ -62,8 +62,9 @@ void DesktopHost::CatchSignals()
 {
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { isSignalled = true; });
-    // A closed socket or terminal must not end the game unsaved.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A closed socket or terminal, or a limit on the size of files, must not end the game unsaved.
+    for (const int number : {SIGPIPE, SIGXFSZ})
+        std::signal(number, SIG_IGN);
 }
 
 DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize)

@@ -9,7 +9,7 @@ namespace zelkor {
 void Avatar::SetAvatar(std::string name)
 {
     avatarName = std::move(name);
-    ImageCache::Get(avatarName + ".png", ImageCache::kAvatarsFolder, *Cfg::avatars->remoteFolder, {});
+    ImageCache::Get(avatarName + ".png", ImageCache::kAvatarsFolder, Cfg::avatars->remoteFolder.OrEmpty(), {});
 }
 
 } // namespace zelkor

@@ -1,0 +1,113 @@
+#include "app/profile/RecordRepairs.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "scheme/profile/AchievementsProgressData.h"
+#include "scheme/profile/AdventureProgressData.h"
+#include "scheme/profile/ClassicProgressData.h"
+#include "scheme/profile/ProfileAvatarsData.h"
+#include "scheme/profile/ProfilePiggyData.h"
+#include "scheme/profile/ProfileStarfallData.h"
+#include "scheme/profile/ProfileStatsData.h"
+#include "scheme/profile/ProfileWheelData.h"
+#include "scheme/profile/PuzzleProgressData.h"
+
+namespace zelkor {
+namespace {
+
+/// Two of these still add up within an int.
+constexpr int kLargestCount = 1'000'000'000;
+/// Multiplies the score of every line.
+constexpr int kLongestCombo = 10'000;
+/// Each of them flies to its place by itself after the level.
+constexpr int kMostCollected = 1000;
+
+void Limit(int& number, int least, int most)
+{
+    const int limited = std::clamp(number, least, most);
+    if (limited != number)
+        Log::Warning("The stored number {} is out of range, and counts as {}", number, limited);
+    number = limited;
+}
+
+template <class... Counts>
+void LimitCounts(Counts&... counts)
+{
+    (Limit(counts, 0, kLargestCount), ...);
+}
+
+void LimitEach(NullableMap<int>& counts, int most = kLargestCount)
+{
+    if (!counts)
+        return;
+    for (auto& [name, count] : *counts)
+        Limit(count, 0, most);
+}
+
+} // namespace
+
+void Repair(AchievementsProgressData& achievements)
+{
+    for (AchievementProgressData& progress : achievements.progresses.OrCreate())
+        LimitCounts(progress.value);
+}
+
+void Repair(AdventureProgressData& adventure)
+{
+    Limit(adventure.currentLevel, 1, kLargestCount);
+    LimitCounts(adventure.triesCount, adventure.currentLevelFails, adventure.currentLevelOpenCount,
+                adventure.winStreak, adventure.winStreakAfterRevive);
+}
+
+void Repair(ClassicProgressData& classic)
+{
+    LimitCounts(classic.maxScore, classic.recordHitedTimes, classic.triesCount, classic.currentLevelOpenCount);
+}
+
+void Repair(ProfileAvatarsData& avatars)
+{
+    for (NullableMap<int>* counts : {&avatars.duplicates, &avatars.keys, &avatars.parts, &avatars.startCount})
+        LimitEach(*counts);
+}
+
+void Repair(ProfilePiggyData& piggy)
+{
+    LimitCounts(piggy.boughtCounter, piggy.startLevel, piggy.startBucks);
+}
+
+void Repair(ProfileStarfallData& starfall)
+{
+    LimitCounts(starfall.startCount, starfall.stars, starfall.viewedStars, starfall.receivedPrizes);
+}
+
+void Repair(ProfileStatsData& stats)
+{
+    LimitCounts(stats.sessionId);
+}
+
+void Repair(ProfileWheelData& wheel)
+{
+    LimitCounts(wheel.spinCount, wheel.totalSpins, wheel.totalAdSpins);
+    for (int& level : wheel.slotsLevels.OrCreate())
+        LimitCounts(level);
+}
+
+void Repair(PuzzleProgressData& puzzle)
+{
+    LimitCounts(puzzle.freezeLevel);
+}
+
+void Repair(LevelData& level)
+{
+    if (level.goals) {
+        for (GoalData& goal : *level.goals)
+            LimitCounts(goal.current, goal.required);
+    }
+    Limit(level.comboMultiplier, 0, kLongestCombo);
+    LimitCounts(level.movesCount, level.timeAfterRevive, level.levelTime, level.movesAfterRevive, level.reviveCount);
+    LimitEach(level.spent);
+    LimitEach(level.collected, kMostCollected);
+}
+
+} // namespace zelkor

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace zelkor {
+
+struct AchievementsProgressData;
+struct AdventureProgressData;
+struct ClassicProgressData;
+struct LevelData;
+struct ProfileAvatarsData;
+struct ProfilePiggyData;
+struct ProfileStarfallData;
+struct ProfileStatsData;
+struct ProfileWheelData;
+struct PuzzleProgressData;
+
+/// Each brings the numbers of a record that has just been read into the range in which the rules can count on from
+/// them, and logs those that it changes. No play leads outside that range, and the rest of the record is kept.
+void Repair(AchievementsProgressData& achievements);
+void Repair(AdventureProgressData& adventure);
+void Repair(ClassicProgressData& classic);
+void Repair(ProfileAvatarsData& avatars);
+void Repair(ProfilePiggyData& piggy);
+void Repair(ProfileStarfallData& starfall);
+void Repair(ProfileStatsData& stats);
+void Repair(ProfileWheelData& wheel);
+void Repair(PuzzleProgressData& puzzle);
+void Repair(LevelData& level);
+
+} // namespace zelkor
