@@ -39,10 +39,12 @@ constexpr int kMutationsInCase = 8;
 constexpr rlim_t kHangSeconds = 100;
 constexpr TimeSpan kLongFrame = 250ms;
 
-constexpr const char* kModules[] = {"classic", "adventure", "settings", "tutorial", "puzzle", "achievements", "payments",
-                                    "events", "storage", "tests", "stats", "avatars", "wheel", "piggy", "starfall"};
-constexpr const char* kDocuments[] = {"main", "achievements", "bank", "events", "flags", "avatars", "puzzles2", "wheel",
-                                      "piggy", "stats", "starfall", "goalMultipliers", "ads"};
+constexpr const char* kModules[] = {"classic",      "adventure", "settings", "tutorial", "puzzle",
+                                    "achievements", "payments",  "events",   "storage",  "tests",
+                                    "stats",        "avatars",   "wheel",    "piggy",    "starfall"};
+constexpr const char* kDocuments[] = {"main",     "achievements",    "bank",  "events", "flags",
+                                      "avatars",  "puzzles2",        "wheel", "piggy",  "stats",
+                                      "starfall", "goalMultipliers", "ads"};
 
 /// These documents ship empty or nearly so, which would leave little to spoil.
 constexpr std::pair<const char*, const char*> kRichDocuments[] = {
@@ -91,8 +93,9 @@ std::string Replaced(std::string text, std::string_view part, const std::string&
 
 LevelData LevelWithEverything()
 {
-    LevelData level = MakeLevel({"RG 3   ", "  b   2", "       ", "       ", "       ", "       ", "y      ", "       "},
-                                {"s1", "i2_b,gP"}, {{"gem_red", 0, 9}, {"bubbles", 0, 14}, {"rocks", 0, 14}});
+    LevelData level =
+        MakeLevel({"RG 3   ", "  b   2", "       ", "       ", "       ", "       ", "y      ", "       "},
+                  {"s1", "i2_b,gP"}, {{"gem_red", 0, 9}, {"bubbles", 0, 14}, {"rocks", 0, 14}});
     level.modifiers = {{"rocks", "5,6,2,2,9"}, {"bubbles", std::string(14, '.') + std::string(42, ' ')}};
     level.defaultEmitter = "perimeter";
     level.isExtraBlock = true;
@@ -154,7 +157,9 @@ private:
     /// Those that close their window, or the others.
     static std::vector<Node*> Closing(std::vector<Node*> buttons, bool closes)
     {
-        std::erase_if(buttons, [=](const Node* node) { return (node->Name() == "closeBtn" || node->Name() == "backBtn" || node->Name() == "outside") != closes; });
+        std::erase_if(buttons, [=](const Node* node) {
+            return (node->Name() == "closeBtn" || node->Name() == "backBtn" || node->Name() == "outside") != closes;
+        });
         return buttons;
     }
 
@@ -235,7 +240,9 @@ private:
 
         for (int move = 0; move < kMoves; ++move) {
             Pass(500ms);
-            Dismiss([] { return !LevelDriver::IsActive() || (&Top() == &UI::levelPanel && LevelDriver::Level().CanDragBlock()); });
+            Dismiss([] {
+                return !LevelDriver::IsActive() || (&Top() == &UI::levelPanel && LevelDriver::Level().CanDragBlock());
+            });
             // With no move in the tray there may still be one in the warehouse.
             if (!play.WaitUntilPlayable().IsActive() || &Top() != &UI::levelPanel || !LevelDriver::FindBestMove())
                 break;
@@ -284,7 +291,8 @@ protected:
         const std::string level = JsonUtils::GetJsonString(LevelWithEverything());
         inputs.push_back({Input::Remote, "adventure_1",
                           fmt::format(R"({{"levels":[{},{},{}],"version":9}})", kFirstLevel, level, kOtherLevels)});
-        inputs.push_back({Input::Remote, "replacements", fmt::format(R"({{"levels":{{"102":{}}},"version":9}})", level)});
+        inputs.push_back(
+            {Input::Remote, "replacements", fmt::format(R"({{"levels":{{"102":{}}},"version":9}})", level)});
     }
 
     /// Has been everywhere once, and has left both modes in the middle of a level.
@@ -294,7 +302,8 @@ protected:
             Supply(inputs);
             SeedProfile({.level = 99, .items = {{"bucks", 900}, {"lifes", 2}, {"rotator", 3}, {"lightning", 1}}});
             Preferences::Get().SetString("settings", R"({"instantReward":true})");
-            Preferences::Get().SetString("avatars", R"({"keys":{"reef":30},"duplicates":{"reef":7},"parts":{"reef1":3}})");
+            Preferences::Get().SetString("avatars",
+                                         R"({"keys":{"reef":30},"duplicates":{"reef":7},"parts":{"reef1":3}})");
             Tour(game, 0).Run();
             EXPECT_EQ(Profile::adventure.data->currentLevel, 101);
             game.Resume();
@@ -318,7 +327,8 @@ protected:
                 host.web.Answer(name, text);
             // A sound replacement would hide the pack's level.
             else if (name != "replacements" || !damage.empty())
-                host.remoteConfig.values[name] = Replaced(Replaced(text, kFirstLevel, firstLevel), kOtherLevels, otherLevels);
+                host.remoteConfig.values[name] =
+                    Replaced(Replaced(text, kFirstLevel, firstLevel), kOtherLevels, otherLevels);
         }
     }
 
@@ -362,9 +372,10 @@ protected:
         // A server's answer that does not read is logged as an exception, and the start-up goes on without it.
         bool isSound = true;
         Log::AddListener({WholeRun(), [&](const LogEntry& entry) {
-            if (entry.type == LogType::Exception && Application::isStarted && std::exchange(isSound, false))
-                fmt::print(stderr, "Exception: {}\n", entry.text.substr(0, 300));
-        }});
+                              if (entry.type == LogType::Exception && Application::isStarted &&
+                                  std::exchange(isSound, false))
+                                  fmt::print(stderr, "Exception: {}\n", entry.text.substr(0, 300));
+                          }});
         try {
             Tour(game, seed).Run();
         } catch (const std::exception& error) {

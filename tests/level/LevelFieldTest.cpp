@@ -204,7 +204,8 @@ TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
         LevelData level = MakeLevel(Texts(3, "   "));
         spoil(level);
         EXPECT_TRUE(play.Adventure(level).IsActive()) << "another level stands in";
-        EXPECT_THAT(host.TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Adventure level 2"), testing::HasSubstr(words))));
+        EXPECT_THAT(host.TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Adventure level 2"),
+                                                                           testing::HasSubstr(words))));
         game.Frames(2);
     }
 }

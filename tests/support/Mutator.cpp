@@ -12,12 +12,14 @@ constexpr std::size_t kHugeSize = 40'000;
 constexpr std::size_t kShownBytes = 48;
 constexpr const char* kDigits = "0123456789";
 
-constexpr const char* kNumbers[] = {"0",          "1",          "-1",         "2",           "-7",          "33",
-                                    "1000",       "65536",      "999999999",  "-999999999",  "2147483646",  "2147483647",
-                                    "2147483647", "-2147483647", "-2147483648", "4294967296", "0.5", "3e38", "-3e38"};
+constexpr const char* kNumbers[] = {"0",          "1",          "-1",         "2",           "-7",
+                                    "33",         "1000",       "65536",      "999999999",   "-999999999",
+                                    "2147483646", "2147483647", "2147483647", "-2147483647", "-2147483648",
+                                    "4294967296", "0.5",        "3e38",       "-3e38"};
 constexpr const char* kDates[] = {"0001-01-01T00:00:00",  "0001-01-01T00:00:00+14:00",    "1970-01-01T00:00:00Z",
                                   "9999-12-31T00:00:00Z", "9999-12-31T23:59:59.9999999Z", "9999-12-31T23:59:59-14:00"};
-constexpr const char* kTexts[] = {"", " ", "unknown", "../..", "{0}{", "<b><size=99999>", "\\u0000", "\\ud83d", "@+", "я語"};
+constexpr const char* kTexts[] = {"",        " ",       "unknown", "../..", "{0}{", "<b><size=99999>",
+                                  "\\u0000", "\\ud83d", "@+",      "я語"};
 constexpr const char* kOtherKinds[] = {"true", "7", "\"text\"", "[]", "{}", "[null]", "[{}]", "{\"unknown\":{}}"};
 
 /// Takes the value at the front of the text, and lists it with all the values and keys within it.
@@ -74,8 +76,10 @@ Mutator::Mutation Mutator::Mutate(const std::string& json)
     const std::string before = json.substr(0, part.data() - json.data());
     const std::string lead = OneLine(before);
     return {before + change + json.substr(before.size() + part.size()),
-            fmt::format("after {} the {} became {} ({} bytes)", lead.substr(lead.size() - std::min(lead.size(), kShownBytes)),
-                        OneLine(std::string(part)).substr(0, kShownBytes), OneLine(change).substr(0, kShownBytes), change.size())};
+            fmt::format("after {} the {} became {} ({} bytes)",
+                        lead.substr(lead.size() - std::min(lead.size(), kShownBytes)),
+                        OneLine(std::string(part)).substr(0, kShownBytes), OneLine(change).substr(0, kShownBytes),
+                        change.size())};
 }
 
 std::string Mutator::DamageBytes(std::string_view bytes)

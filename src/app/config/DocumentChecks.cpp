@@ -208,7 +208,8 @@ void CheckDocument(const WheelData& wheel)
 
 void CheckDocument(const PiggyData& piggy)
 {
-    RequireWithin({piggy.bucksPerLevel, piggy.startBucks, piggy.maxBucks, piggy.buyFromBucks}, 0, kLargestAmount, "bucks");
+    RequireWithin({piggy.bucksPerLevel, piggy.startBucks, piggy.maxBucks, piggy.buyFromBucks}, 0, kLargestAmount,
+                  "bucks");
 }
 
 void CheckDocument(const StarfallData& starfall)

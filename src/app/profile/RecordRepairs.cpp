@@ -56,8 +56,8 @@ void Repair(AchievementsProgressData& achievements)
 void Repair(AdventureProgressData& adventure)
 {
     Limit(adventure.currentLevel, 1, kLargestCount);
-    LimitCounts(adventure.triesCount, adventure.currentLevelFails, adventure.currentLevelOpenCount,
-                adventure.winStreak, adventure.winStreakAfterRevive);
+    LimitCounts(adventure.triesCount, adventure.currentLevelFails, adventure.currentLevelOpenCount, adventure.winStreak,
+                adventure.winStreakAfterRevive);
 }
 
 void Repair(ClassicProgressData& classic)
