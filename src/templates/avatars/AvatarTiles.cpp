@@ -19,7 +19,7 @@ void BuildTile(Node& root, float width)
     tile->avatar = skin::AvatarPicture(tile, side, 0.28f).AtTop(kTileRim + side / 2);
 
     const auto foot = skin::Group(tile).AtBottom(44);
-    tile->progressBar = skin::Bar(foot, {side, 48}, skin::Yellow);
+    tile->progressBar = skin::Bar(foot, {side, 52}, skin::Green);
     tile->selectBtn = SelectSign(foot, side);
     tile->selected = SelectedSign(foot, side);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Scene.h"
 #include "meta/avatars/AvatarPartsListItem.h"
 #include "meta/avatars/AvatarsDuplicateBtn.h"
 #include "templates/avatars/AvatarPicture.h"
@@ -14,7 +15,6 @@
 namespace zelkor {
 namespace {
 
-constexpr Insets kPastTheWindow = Insets::Sides(-4000, 0);
 constexpr float kSummaryHeight = 250;
 constexpr float kShelfHeight = 410;
 constexpr float kSmallChest = 176;
@@ -38,7 +38,14 @@ void BuildSummary(Node& body, AvatarsPanel& panel)
 void BuildGrid(Node& body, AvatarsPanel& panel)
 {
     const auto scroll = skin::Scroll(body, 0, 0).Stretch({.top = kSummaryHeight + 6});
-    const auto grid = AvatarGrid(scroll.content, 222, 20);
+    // A tall window has room for a fourth row, and so for larger tiles in three columns.
+    constexpr float kFourRowsHeight = 2260;
+    const float spare = Scene::Root().Size().y - kFourRowsHeight;
+    const auto grid = AvatarGrid(scroll.content, spare < 0 ? 222 : std::min(230 + spare / 4, 300.0f), 20);
+    if (spare >= 0) {
+        grid->columns = 3;
+        grid->spacing.x = 48;
+    }
     grid->padding = {.top = 6, .bottom = 500};
     panel.scroll = scroll;
     panel.avatarsGrid = grid;
@@ -233,7 +240,7 @@ void BuildAvatarsPanel(Node& root)
     panel.header = page.title;
     panel.backBtn = page.backBtn;
     panel.rulesBtn = skin::IconButton(page.header, "Question").AtRight(100).Named("rulesBtn");
-    panel.bg = &skin::Group(page.body).Stretch(kPastTheWindow).With<RawImage>()->SetSprite("UI/Avatars/Wash");
+    panel.bg = &skin::Group(page.body).Stretch(skin::kPastTheSides).With<RawImage>()->SetSprite("UI/Avatars/Wash");
     panel.flyCompleteEffect = {"landingEffect", BuildLandingEffect};
 
     BuildGrid(page.body, panel);

@@ -8,10 +8,11 @@ namespace {
 void BuildAlertPanel(Node& root)
 {
     auto& panel = root.Add<AlertPanel>();
-    const auto window = skin::Window(root, {}, {880, 640}).WithoutClose();
+    const auto window = skin::Window(root, {}, {880, 840}).WithoutClose();
     panel.headerPlate = window.ribbon;
     panel.headerLabel = window.title;
-    panel.textLabel = skin::Text(window.body, {}, skin::Prose(48), {740, 290}).AtTop(240).Named("textLabel");
+    skin::Picture(window.body, "UI/Alert/Puzzled").AtTop(220);
+    panel.textLabel = skin::Text(window.body, {}, skin::Prose(46), {760, 250}).AtTop(480).Named("textLabel");
 
     const auto button = skin::Button(window.body, "#common_ok").AtBottom(145).Named("btn");
     panel.btn = button;

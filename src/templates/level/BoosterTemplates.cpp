@@ -29,10 +29,10 @@ void BuildSigns(BoosterButton& button)
     button.countContainer = badge;
     button.countLabel = badge.label.Named("countLabel");
 
-    const auto price = skin::Pill(node, skin::kCream, {140, 48}).AtBottom(4).Named("priceContainer").Hidden();
-    skin::ItemIcon(price, "bucks", 58).AtLeft(22, 1);
+    const auto price = skin::Pill(node, skin::kCream, {156, 50}).AtBottom(4).Named("priceContainer").Hidden();
+    skin::ItemIcon(price, "bucks", 58).AtLeft(26, 1);
     button.priceContainer = price;
-    button.priceLabel = skin::Text(price, {}, skin::Ink(36), {90, 48}).At(22, 0).Named("priceLabel");
+    button.priceLabel = skin::Text(price, {}, skin::Ink(36), {96, 48}).At(26, 0).Named("priceLabel");
 
     const auto lock = skin::Group(node).Stretch().Named("lockContainer").Hidden();
     skin::Icon(lock, "Lock", 68).AtTopRight(12, 12);

@@ -99,7 +99,7 @@ void AddFloatTemplates(LevelTheme& theme)
         AddCheer(theme, fmt::format("clear_{}", lines), kByLines[std::min(lines, kByLines.size()) - 1]);
 
     // From cool to hot as the combo climbs.
-    theme.comboColors = {skin::kMist,          kWhite,
+    theme.comboColors = {kWhite, kWhite,
                          skin::Teal.light,     skin::Green.light,
                          skin::Yellow.light,   skin::Yellow.base,
                          Color::Hex(0xFFA94D), Color::Hex(0xFF7A7A),
@@ -116,12 +116,13 @@ skin::Piece<ComboCounter> ComboGauge(Node& parent)
     constexpr float kRingSide = 108;
     constexpr float kRingWidth = 11;
 
-    const auto counter = skin::Disc(parent, skin::kShade, 120).Named("comboCounter").With<ComboCounter>();
-    skin::Disc(counter, kWhite.WithAlpha(0.14f), kRingSide)->SetStroke(kRingWidth);
+    const auto counter = skin::Disc(parent, skin::Quiet.light, 120).Named("comboCounter").With<ComboCounter>();
+    skin::Disc(counter, skin::kNight, kRingSide + 4);
+    skin::Disc(counter, skin::Quiet.base, kRingSide - 2 * kRingWidth - 4);
     counter->bar = skin::Disc(counter, kWhite, kRingSide);
     counter->bar->SetStroke(kRingWidth).SetFill(Fill::Clockwise).SetFillAmount(0);
-    counter->label = skin::Text(counter, {}, skin::Light(46), {96, 60});
-    counter->label->SetMinFontSize(28);
+    counter->label = skin::Text(counter, {}, skin::Title(44), {96, 60}).At(0, 2);
+    skin::Picture(counter, "UI/Level/Flame").At(54, -30);
     return counter;
 }
 

@@ -53,7 +53,7 @@ void BuildLanding(Node& root)
 
 void BuildTitle(Node& root)
 {
-    const auto title = skin::Group(root).At(0, 610);
+    const auto title = MenuRow(root, 610);
     skin::Glow(title, 760, skin::Purple.light.WithAlpha(0.3f));
     skin::Hover(skin::Icon(title, "Jigsaw", 150).At(-370, 50).Rotated(16), 12);
     skin::Hover(skin::Icon(title, "Jigsaw", 124).At(380, -56).Rotated(-20), -12);
@@ -63,7 +63,7 @@ void BuildTitle(Node& root)
 
 void BuildPlayArea(Node& root, AdventureMenuPanel& panel)
 {
-    const auto active = skin::Group(root).Named("activeState");
+    const auto active = skin::Group(root).Stretch().Named("activeState");
     const auto play = PlayButton(active);
     skin::Breathe(play.face);
     panel.activeState = active;
@@ -71,8 +71,8 @@ void BuildPlayArea(Node& root, AdventureMenuPanel& panel)
     panel.levelLabel = play.label.Named("levelLabel");
     panel.homeBtn = SecondButton(active, "#menu_home", skin::Quiet).WithGlyph("Home").Named("homeBtn");
 
-    const auto finished = skin::Group(root).Named("noLevelsState").Hidden();
-    const auto note = skin::NightInset(finished, {700, 192}).At(0, -426);
+    const auto finished = skin::Group(root).Stretch().Named("noLevelsState").Hidden();
+    const auto note = skin::NightInset(PlayPlace(finished), {700, 192});
     skin::Icon(note, "Trophy", 140).AtLeft(100);
     skin::Text(note, "#menu_no_levels", skin::Light(48), {470, 160}).At(80, 0);
     panel.noLevelsState = finished;

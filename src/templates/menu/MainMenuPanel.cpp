@@ -10,7 +10,7 @@ void BuildMainMenuPanel(Node& root)
 {
     auto& panel = root.Add<MainMenuPanel>();
     skin::Backdrop(root);
-    panel.logoBtn = skin::Logo(root).At(0, 620).Named("logoBtn");
+    panel.logoBtn = skin::Logo(MenuRow(root, 610)).Named("logoBtn");
     panel.puzzleController = BuildPictureCard(root);
 
     const auto play = PlayButton(root);
@@ -18,7 +18,7 @@ void BuildMainMenuPanel(Node& root)
     panel.adventureLabel = play.label.Named("adventureLabel");
     panel.noLevelsMatarial = play.With<AlphaGroup>();
     panel.noLevelsState =
-        skin::Tag(root, "#menu_no_levels", skin::Ink(38), skin::kCream, 680).At(0, -326).Named("noLevelsState");
+        skin::Tag(PlayPlace(root), "#menu_no_levels", skin::Ink(38), skin::kCream, 680).At(0, 100).Named("noLevelsState");
     panel.classicBtn = SecondButton(root, "#menu_classic", skin::Orange).Named("classicBtn");
 
     BuildMenuButtons(root);

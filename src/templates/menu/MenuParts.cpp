@@ -1,5 +1,6 @@
 #include "templates/menu/MenuParts.h"
 
+#include "engine/scene/Scene.h"
 #include "meta/menu/MenuPanel.h"
 #include "meta/menu/MenuPuzzleController.h"
 #include "meta/profile/ProfileButton.h"
@@ -27,14 +28,62 @@ void BuildComingSoon(Node& card, MenuPuzzleController& puzzle)
     puzzle.comingSoon = state;
 }
 
+/// Shows one node for as long as another is hidden.
+class StandIn : public Component {
+public:
+    StandIn(const Node* absentee, Node* substitute) : absentee(absentee), substitute(substitute) {}
+
+private:
+    void OnFrame() override { substitute->SetActive(!absentee->IsActive()); }
+
+    const Node* absentee;
+    Node* substitute;
+};
+
+/// Gems that hang from the top of the window until the player has a wallet to show there.
+void BuildGarland(Node& root, const Node& wallet)
+{
+    struct Pendant {
+        const char* gem;
+        float x;
+        float down;
+    };
+    constexpr Pendant kPendants[] = {{"Red", -440, 118},   {"Yellow", -296, 78}, {"Blue", -152, 132},
+                                     {"Green", -4, 84},    {"Orange", 144, 126}, {"Purple", 288, 80}};
+
+    const auto holder = skin::Group(root).AtTop(0);
+    const auto garland = skin::Group(holder).Named("garland").Hidden();
+    float bob = 10;
+    for (const Pendant& pendant : kPendants) {
+        const auto hanger = skin::Group(garland).At(pendant.x, -pendant.down);
+        skin::Box(hanger, skin::kMist.WithAlpha(0.55f), {4, 400}, 0).Pivoted(0.5f, 0);
+        skin::Picture(hanger, std::string("UI/Level/Gems/") + pendant.gem, 100);
+        skin::Hover(hanger, bob = -bob);
+    }
+    holder.With<StandIn>(&wallet, &garland.GetNode());
+}
+
 } // namespace
+
+skin::Piece<Node> MenuRow(Node& root, float y)
+{
+    const auto row = skin::Group(root);
+    row->SetAnchor({0.5f, 0.5f + y / Scene::kDesignSize.y}).SetPosition({0, 0});
+    return row;
+}
+
+skin::Piece<Node> PlayPlace(Node& root)
+{
+    // The two buttons keep together, around the gap between them.
+    return skin::Group(MenuRow(root, -540)).At(0, 114);
+}
 
 void BuildMenuTopBar(Node& root, MenuPanel& panel)
 {
     constexpr float kDown = 100;
     panel.profileBtn = ProfileMenuButton(root).AtTopLeft(100, kDown);
 
-    Wallet(root).AtTop(kDown);
+    BuildGarland(root, Wallet(root).AtTop(kDown));
 
     panel.settingsBtn = skin::IconButton(root, "Gear").AtTopRight(100, kDown).Named("settingsBtn");
 }
@@ -58,12 +107,12 @@ MenuPuzzleController* BuildPictureCard(Node& root)
 
 skin::ButtonPiece PlayButton(Node& parent)
 {
-    return skin::Button(parent, {}, skin::Green, {kButtonWidth, 192}).At(0, -426).Named("adventureBtn");
+    return skin::Button(PlayPlace(parent), {}, skin::Green, {kButtonWidth, 192}).Named("adventureBtn");
 }
 
 skin::ButtonPiece SecondButton(Node& parent, std::string text, const skin::Hue& hue)
 {
-    return skin::Button(parent, std::move(text), hue, {kButtonWidth, 172}).At(0, -656);
+    return skin::Button(PlayPlace(parent), std::move(text), hue, {kButtonWidth, 172}).At(0, -230);
 }
 
 } // namespace zelkor

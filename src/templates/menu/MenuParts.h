@@ -17,4 +17,10 @@ void BuildMenuButtons(Node& root);
 skin::ButtonPiece PlayButton(Node& parent);
 skin::ButtonPiece SecondButton(Node& parent, std::string text, const skin::Hue& hue);
 
+/// A place `y` units above the middle of a window of the design size, and further out in a taller one. The parent
+/// fills the screen, as it must for the two buttons.
+skin::Piece<Node> MenuRow(Node& root, float y);
+/// Where the play button goes, and whatever stands in for it.
+skin::Piece<Node> PlayPlace(Node& root);
+
 } // namespace zelkor

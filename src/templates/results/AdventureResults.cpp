@@ -24,8 +24,11 @@ void BuildAdventureFailedPanel(Node& root)
     auto& panel = root.Add<AdventureFailedPanel>();
     ResultSky(root);
     const auto window = ResultCard(root, "#result_failed_title", skin::Red, 800);
-    skin::Glow(window.stage, 900, skin::Red.base.WithAlpha(0.45f));
-    skin::Hover(skin::Icon(window.stage, "BrokenHeart", 380).At(0, -20));
+    skin::Glow(window.stage, 1100, skin::Red.base.WithAlpha(0.45f));
+    skin::Rays(window.stage, 1000, skin::Purple.light.WithAlpha(0.3f));
+    skin::Hover(skin::Icon(window.stage, "BrokenHeart", 400).At(0, 20));
+    skin::Picture(window.stage, "UI/Results/Crying").At(-262, -160);
+    skin::Picture(window.stage, "UI/Results/Sad").At(262, -160);
     skin::Text(window.card, "#result_failed_hint", skin::Prose(46), {820, 116}).AtTop(148);
 
     const auto well = WellForGoals(window.card).AtTop(366);

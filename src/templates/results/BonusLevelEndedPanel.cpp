@@ -15,7 +15,10 @@ void BuildBonusLevelEndedPanel(Node& root)
 
     const auto well = skin::Inset(window.card, {850, 300}).AtTop(330);
     panel.items = skin::BundleItems(well, 116).Scaled(1.5f);
-    panel.items->emptyContainer = skin::Text(well, "#result_bonus_empty", skin::Prose(44, skin::kFaintInk), {760, 200});
+    const auto nothing = skin::Group(well);
+    skin::Picture(nothing, "UI/Results/Sad").At(-270, 0);
+    skin::Text(nothing, "#result_bonus_empty", skin::Prose(44), {500, 240}).At(120, 0);
+    panel.items->emptyContainer = nothing;
 
     const auto buttons = skin::Column(window.card, 22).AtBottom(219);
     const auto twice = skin::Button(buttons, "#result_bonus_double", skin::Green, {640, 160}).WithVideo();

@@ -1,6 +1,5 @@
 #include "level/revive/ReviveTestPanel.h"
 
-#include "engine/scene/AlphaGroup.h"
 #include "meta/bank/BundleTiles.h"
 #include "templates/bank/BundleParts.h"
 #include "templates/skin/Skin.h"
@@ -44,10 +43,9 @@ void BuildCountdown(Node& body, ReviveTestPanel& panel)
 
     const auto heart = skin::Group(stage).At(0, -8).Named("heart").Hidden();
     panel.heart = heart;
-    // Grey, so that the seconds on it are not taken for lives.
-    panel.heartPulse = skin::ItemIcon(heart, "lifes", 250);
-    panel.heartPulse->Add<AlphaGroup>().grey = 1;
-    panel.countdown = skin::Text(heart, {}, skin::Number(116), {190, 150}).At(0, 6).Named("countdown");
+    // Pale, so that the seconds on it are not taken for lives.
+    panel.heartPulse = skin::Picture(heart, "UI/Revive/EmptyHeart");
+    panel.countdown = skin::Text(heart, {}, skin::Ink(116), {190, 150}).At(0, 6).Named("countdown");
     skin::Text(column, "#revive_no_lifes", skin::Prose(44), {kTextWidth, 70});
 }
 
@@ -57,7 +55,7 @@ Tile* BuildTile(Node& offers, std::string name, std::string packName)
     const auto tile = skin::Inset(offers, kTileSize).Named(std::move(name)).With<Tile>();
     tile->packName = std::move(packName);
 
-    const auto buy = skin::Button(tile, {}, skin::Green, {250, 130}).AtRight(150).Named("buyBtn");
+    const auto buy = skin::Button(tile, {}, skin::Green, {250, 130}).AtRight(160).Named("buyBtn");
     tile->buyBtn = buy;
     tile->priceLabel = buy.label;
     return tile;

@@ -140,7 +140,13 @@ Piece<TapHandler> Dimmer(Node& root, float alpha)
 
 Piece<Image> BannerStrip(Node& parent)
 {
-    return Box(Group(parent).AcrossBottom(kBannerHeight), Color::Hex(0x0F0B30), {}, 0).Stretch(kPastTheSides);
+    const auto strip = Box(Group(parent).AcrossBottom(kBannerHeight), Color::Hex(0x0F0B30), {}, 0);
+    // What the band shows for as long as no banner covers it.
+    constexpr float kRepeats = 25;
+    const auto wall = Group(strip).With<RawImage>();
+    wall->SetSprite("UI/Skin/Wall").SetUvRect({{0, 0}, {kRepeats, 1}});
+    wall.Sized(wall->GetSprite()->size.x * kRepeats, kBannerHeight);
+    return strip.Stretch(kPastTheSides);
 }
 
 Piece<TapHandler> Logo(Node& parent)

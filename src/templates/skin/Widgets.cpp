@@ -54,13 +54,16 @@ BarPiece BarPiece::WithoutLabel() const
 BarPiece Bar(Node& parent, Vec2 size, const Hue& hue)
 {
     constexpr float kRim = 6;
+    constexpr float kLeastTextSize = 38;
     const Vec2 inside = size - 2 * kRim;
     const auto track = Pill(parent, kNight, size).With<ProgressBar>();
     BarPiece bar{track, *track};
     bar.fill = Picture(bar, "UI/Skin/Bars/" + std::string(hue.name)).Sized(inside.x, inside.y);
     bar.fill->SetBorderScale(inside.y / bar.fill->GetSprite()->size.y).SetFill(Fill::Grow).SetFillAmount(0);
-    const float textSize = std::max(size.y * 0.6f, kSmallestText);
-    bar.label = Text(bar, {}, Title(textSize), {inside.x, textSize * 1.4f});
+    const float textSize = std::max(size.y * 0.6f, kLeastTextSize);
+    bar.label = Text(bar, {}, Title(textSize), {inside.x, textSize * 1.4f}).At(0, 1);
+    // Heavier than usual: the count lies half on the bright fill and half on the dark track.
+    bar.label->SetOutline({.color = kNight, .width = 0.14f});
     bar->fillBar = bar.fill;
     bar->label = bar.label;
     bar->SetKey("#bar_count");

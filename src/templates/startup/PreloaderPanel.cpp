@@ -12,7 +12,7 @@ constexpr float kBarTime = 1.15f;
 /// Three blocks that chase each other, and so show life while the bar waits for the network.
 void AddWheel(Node& loading)
 {
-    const auto wheel = skin::Group(loading).At(0, 190).With<LoadingWheel>();
+    const auto wheel = skin::Group(loading).At(0, -220).With<LoadingWheel>();
     wheel->stepTime = 0;
     wheel->rotationAngle = -240;
     float degrees = 0;
@@ -24,9 +24,11 @@ void AddWheel(Node& loading)
 
 void AddLoading(Node& root, PreloaderPanel& panel)
 {
-    const auto loading = skin::Group(root).AtBottom(420).Named("loading");
+    const auto loading = skin::Group(root).At(0, -470).Named("loading");
     panel.loading = loading;
     AddWheel(loading);
+    const auto pile = skin::Picture(loading, "UI/Preloader/Pile").At(0, 350);
+    skin::Hover(skin::Picture(pile, "UI/Preloader/Jumper").At(-4, 130).Rotated(-6), 90);
     skin::Pill(loading, skin::Quiet.base, {696, 72});
     panel.progress = skin::Bar(loading, {680, 56}).WithoutLabel();
     panel.progress->fullBarAnimationSpeed = kBarTime;
@@ -49,8 +51,8 @@ void BuildPreloaderPanel(Node& root)
 {
     auto& panel = root.Add<PreloaderPanel>();
     skin::Backdrop(root);
-    skin::Glow(root, 1100, skin::Purple.light.WithAlpha(0.3f)).At(0, 380);
-    skin::Logo(root).At(0, 380);
+    skin::Glow(root, 1100, skin::Purple.light.WithAlpha(0.3f)).At(0, 440);
+    skin::Logo(root).At(0, 440).Scaled(1.06f);
     AddLoading(root, panel);
     AddFailure(root, panel);
 }
