@@ -99,10 +99,14 @@ void AddFloatTemplates(LevelTheme& theme)
         AddCheer(theme, fmt::format("clear_{}", lines), kByLines[std::min(lines, kByLines.size()) - 1]);
 
     // From cool to hot as the combo climbs.
-    theme.comboColors = {kWhite, kWhite,
-                         skin::Teal.light,     skin::Green.light,
-                         skin::Yellow.light,   skin::Yellow.base,
-                         Color::Hex(0xFFA94D), Color::Hex(0xFF7A7A),
+    theme.comboColors = {kWhite,
+                         kWhite,
+                         skin::Teal.light,
+                         skin::Green.light,
+                         skin::Yellow.light,
+                         skin::Yellow.base,
+                         Color::Hex(0xFFA94D),
+                         Color::Hex(0xFF7A7A),
                          Color::Hex(0xFF8AE2)};
 
     theme.scoreFloatTemplate = {"ScoreFloat", BuildScoreFloat};

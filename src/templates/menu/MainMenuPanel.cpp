@@ -17,8 +17,9 @@ void BuildMainMenuPanel(Node& root)
     panel.adventureBtn = play;
     panel.adventureLabel = play.label.Named("adventureLabel");
     panel.noLevelsMatarial = play.With<AlphaGroup>();
-    panel.noLevelsState =
-        skin::Tag(PlayPlace(root), "#menu_no_levels", skin::Ink(38), skin::kCream, 680).At(0, 100).Named("noLevelsState");
+    panel.noLevelsState = skin::Tag(PlayPlace(root), "#menu_no_levels", skin::Ink(38), skin::kCream, 680)
+                              .At(0, 100)
+                              .Named("noLevelsState");
     panel.classicBtn = SecondButton(root, "#menu_classic", skin::Orange).Named("classicBtn");
 
     BuildMenuButtons(root);

@@ -48,8 +48,8 @@ void BuildGarland(Node& root, const Node& wallet)
         float x;
         float down;
     };
-    constexpr Pendant kPendants[] = {{"Red", -440, 118},   {"Yellow", -296, 78}, {"Blue", -152, 132},
-                                     {"Green", -4, 84},    {"Orange", 144, 126}, {"Purple", 288, 80}};
+    constexpr Pendant kPendants[] = {{"Red", -440, 118}, {"Yellow", -296, 78}, {"Blue", -152, 132},
+                                     {"Green", -4, 84},  {"Orange", 144, 126}, {"Purple", 288, 80}};
 
     const auto holder = skin::Group(root).AtTop(0);
     const auto garland = skin::Group(holder).Named("garland").Hidden();

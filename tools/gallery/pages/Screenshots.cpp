@@ -24,14 +24,14 @@ Driver& Start(Driver& game, int level = 47)
     StartInMenu(game, {.level = level, .items = items});
     Profile::events.StartPeriod("starterBundle", 24 * 3600);
     AdMediation::banner.Show(UI::BottomBanner);
-    return game.Wait(3s);
+    return game.Wait(4s);
 }
 
 void StageLevel(Driver& game)
 {
-    LevelData level =
-        MakeLevel({"pp    tt", "pR     t", "      yy", " 3    yB", "oooo  oo", "b R    g", "bb     g", "Gb rrr g"},
-                  {"c2_a,ooo ", "t_a,ppp p ", "s2,tttt"}, {{"gem_red", 0, 6}, {"gem_blue", 1, 12}, {"gem_green", 0, 8}});
+    LevelData level = MakeLevel(
+        {"pp    tt", "pR     t", "      yy", " 3    yB", "oooo  oo", "b R     ", "bb     g", "Gb rrr g"},
+        {"c2_a,ooo ", "t_a,ppp p ", "s2,tttt"}, {{"gem_red", 0, 6}, {"gem_blue", 1, 12}, {"gem_green", 0, 8}});
     level.modifiers = {{"bubbles", std::string(11, ' ') + "..      .." + std::string(43, ' ')}};
     LevelDriver play(Start(game, 13));
     play.Adventure(level);
