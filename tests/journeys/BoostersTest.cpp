@@ -32,13 +32,13 @@ TEST_F(Boosters, TheBarIsHiddenThroughTheThirdLevel)
 TEST_F(Boosters, ALockedOneOnlyNamesItsLevel)
 {
     Play({.level = 4, .items = {{"lightning", 1}}});
-    EXPECT_EQ(Text("lightning/levelLabel"), "Lv. 7");
+    EXPECT_EQ(game.Text("lightning/levelLabel"), "Lv. 7");
 
     game.Tap("lightning").Wait(1400ms);
-    EXPECT_EQ(Text("lightning/tipLabel"), "Unlocks at level 7");
+    EXPECT_EQ(game.Text("lightning/tipLabel"), "Unlocks at level 7");
     game.Wait(200ms);
     EXPECT_FALSE(game.Sees("tip"));
-    EXPECT_EQ(Items("lightning"), 1);
+    EXPECT_EQ(game.Items("lightning"), 1);
 }
 
 TEST_F(Boosters, NewOnesArePresentedInTurnAndOnlyOnce)
@@ -47,18 +47,18 @@ TEST_F(Boosters, NewOnesArePresentedInTurnAndOnlyOnce)
         Play({.level = 12, .pastEventsStarted = false});
         for (const char* name : {"Lightning", "Rotator", "Warehouse"}) {
             game.WaitFor("getBtn");
-            EXPECT_EQ(Text("BoosterOpenedPanel/nameLabel"), name);
-            EXPECT_EQ(Text("BoosterOpenedPanel/countLabel"), "3");
+            EXPECT_EQ(game.Text("BoosterOpenedPanel/nameLabel"), name);
+            EXPECT_EQ(game.Text("BoosterOpenedPanel/countLabel"), "3");
             game.Tap("getBtn");
         }
         game.Wait(1s).Tap("boosters/lightning");
-        EXPECT_EQ(Items("lightning"), 2);
+        EXPECT_EQ(game.Items("lightning"), 2);
     });
 
     game.Start();
     play.Adventure();
     EXPECT_FALSE(game.Wait(1s).Sees("BoosterOpenedPanel"));
-    EXPECT_EQ(Text("extraBlock/countLabel"), "3");
+    EXPECT_EQ(game.Text("extraBlock/countLabel"), "3");
 }
 
 TEST_F(Boosters, BubblesPresentTheNewOnesInTurnInPlaceOfTheirWindows)
@@ -79,30 +79,30 @@ TEST_F(Boosters, BubblesPresentTheNewOnesInTurnInPlaceOfTheirWindows)
 TEST_F(Boosters, LightningStrikesThreeSquaresAndIsNotSpentOnAnEmptyBoard)
 {
     Play({.level = 12, .items = {{"lightning", 100}}}, "rrr     ");
-    EXPECT_EQ(Text("lightning/countLabel"), "99+");
+    EXPECT_EQ(game.Text("lightning/countLabel"), "99+");
 
     game.Tap("lightning").Tap("lightning").Wait(3s);
     EXPECT_EQ(LevelDriver::Rows().at(0), "        ");
     game.Tap("lightning");
-    EXPECT_EQ(Text("lightning/countLabel"), "99");
+    EXPECT_EQ(game.Text("lightning/countLabel"), "99");
     EXPECT_EQ(Uses("useLightning"), 1);
 }
 
 TEST_F(Boosters, WithNoneLeftATapBuysOneAndUsesIt)
 {
     Play({.level = 12, .items = {{"bucks", 150 + 80 + 100}}});
-    EXPECT_EQ(Text("rotateBlocks/priceLabel"), "80");
+    EXPECT_EQ(game.Text("rotateBlocks/priceLabel"), "80");
 
     game.Tap("rotateBlocks").Tap("rotateBlocks").Tap("boosters/extraBlock").Tap("boosters/extraBlock");
-    EXPECT_EQ(Items("bucks"), 150);
+    EXPECT_EQ(game.Items("bucks"), 150);
     EXPECT_TRUE(game.Sees("rotateBlocks/activated"));
     EXPECT_FALSE(game.Sees("rotateBlocks/priceContainer"));
     game.Tap("lightning").Wait(3s);
 
-    EXPECT_EQ(Items("bucks"), 0);
+    EXPECT_EQ(game.Items("bucks"), 0);
     EXPECT_EQ(grants, (Texts{"1 rotator cash_bought", "1 warehouse cash_bought", "1 lightning cash_bought"}));
     EXPECT_EQ(LevelDriver::Level().spent, (TextMap<int>{{"rotator", 1}, {"warehouse", 1}, {"lightning", 1}}));
-    EXPECT_EQ(Items("rotator") + Items("warehouse") + Items("lightning"), 0);
+    EXPECT_EQ(game.Items("rotator") + game.Items("warehouse") + game.Items("lightning"), 0);
     EXPECT_EQ(Uses("useRotator"), 1);
     EXPECT_EQ(Uses("useWarehouse"), 1);
 
@@ -120,7 +120,7 @@ TEST_F(Boosters, TooFewBucksOpenTheBank)
     game.Tap("rotateBlocks");
     EXPECT_TRUE(UI::bankPanel.isShow);
     EXPECT_FALSE(LevelDriver::Level().blocks->isRotationMode);
-    EXPECT_EQ(Items("bucks"), 79);
+    EXPECT_EQ(game.Items("bucks"), 79);
 }
 
 TEST_F(Boosters, ALongPressExplainsAndSpendsNothing)
@@ -130,7 +130,7 @@ TEST_F(Boosters, ALongPressExplainsAndSpendsNothing)
     EXPECT_TRUE(game.Sees("lightning/tip"));
     game.Release().Frame();
     EXPECT_FALSE(game.Sees("tip"));
-    EXPECT_EQ(Items("lightning"), 1);
+    EXPECT_EQ(game.Items("lightning"), 1);
 }
 
 } // namespace

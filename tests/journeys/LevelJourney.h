@@ -36,9 +36,6 @@ protected:
 
     void MakeLastMove() { play.Drop(0, 1, 0); }
 
-    static int Items(std::string_view item) { return Profile::items.GetCount(item); }
-    std::string Text(std::string_view name) const { return game.Get(name).Get<Label>().Text(); }
-
     LevelDriver play{game};
     /// As "3 bucks single_bonus".
     Texts grants;

@@ -30,9 +30,7 @@ protected:
         game.StartWith({.level = 12, .prepare = prepare}).Wait(1s);
     }
 
-    static int Count(const char* item) { return Profile::items.GetCount(item); }
     static int InPack(const char* pack, const char* item) { return Cfg::bank->GetPackData(pack)->items->at(item); }
-    std::string Text(std::string_view name) { return game.Get(name).Get<Label>().Text(); }
 };
 
 TEST_F(Offers, RemovingAdsRemovesThemForGood)
@@ -57,11 +55,11 @@ TEST_F(Offers, ThePromotionAddsItsLives)
 {
     StartWithPromo();
     const int lives = InPack("removeAdsPromo", "lifes");
-    EXPECT_EQ(Text("RemoveAdsPromoPanel/lifesLabel"), std::to_string(lives));
-    EXPECT_EQ(Text("RemoveAdsPromoPanel/priceLabel"), "Take");
+    EXPECT_EQ(game.Text("RemoveAdsPromoPanel/lifesLabel"), std::to_string(lives));
+    EXPECT_EQ(game.Text("RemoveAdsPromoPanel/priceLabel"), "Take");
     game.TapAt(game.Get("RemoveAdsPromoPanel/buyBtn").WorldPosition() - Vec2(0, 260));
     game.Tap("removeAdsBtn").Wait(1s).Tap("RemoveAdsPromoPanel/buyBtn");
-    EXPECT_EQ(Count("lifes"), lives);
+    EXPECT_EQ(game.Items("lifes"), lives);
     EXPECT_FALSE(UI::removeAdsPromoPanel.isShow);
     EXPECT_FALSE(host.ads.IsBannerShown());
 }
@@ -84,7 +82,7 @@ TEST_F(Offers, TheStarterBundleComesWithItsButtonAndBothGoOnceItIsTaken)
     StartWithBundle();
     EXPECT_TRUE(game.Sees("starterBundleBtn"));
     game.Tap("StarterBundlePanel/closeBtn").Tap("starterBundleBtn").Wait(1s).Tap("StarterBundlePanel/buyBtn");
-    EXPECT_EQ(Count("bucks"), InPack("starterBundle", "bucks"));
+    EXPECT_EQ(game.Items("bucks"), InPack("starterBundle", "bucks"));
     EXPECT_FALSE(UI::starterBundlePanel.isShow);
     EXPECT_FALSE(game.Sees("starterBundleBtn"));
 }
@@ -111,9 +109,9 @@ TEST_F(Offers, LivesCanBeTakenAgainButNotWithoutTheirPack)
     const int lives = InPack("buyLifes", "lifes");
     for (int round = 1; round <= 2; ++round) {
         BuyLifesPanel::Show();
-        EXPECT_EQ(Text("BuyLifesPanel/countLabel"), std::to_string(lives));
+        EXPECT_EQ(game.Text("BuyLifesPanel/countLabel"), std::to_string(lives));
         game.Wait(1s).Tap("BuyLifesPanel/buyBtn");
-        EXPECT_EQ(Count("lifes"), round * lives);
+        EXPECT_EQ(game.Items("lifes"), round * lives);
     }
 
     std::erase_if(*Cfg::bank->packs, [](const BankPackData& pack) { return pack.id == "buyLifes"; });
@@ -124,13 +122,13 @@ TEST_F(Offers, LivesCanBeTakenAgainButNotWithoutTheirPack)
 TEST_F(Offers, OnlyAnAdWatchedToItsEndPaysBucks)
 {
     game.StartWith({.level = 14, .prepare = [] { Cfg::bank->watchAd->items = TextMap<int>{{"bucks", 50}}; }}).Wait(1s);
-    EXPECT_EQ(Text("watchAdBtn/countLabel"), "+50");
+    EXPECT_EQ(game.Text("watchAdBtn/countLabel"), "+50");
     host.ads.outcome = FakeAdNetwork::Outcome::ClosedEarly;
     game.Tap("watchAdBtn").Wait(6s);
-    EXPECT_EQ(Count("bucks"), 0);
+    EXPECT_EQ(game.Items("bucks"), 0);
     host.ads.outcome = FakeAdNetwork::Outcome::Watched;
     game.Tap("watchAdBtn").Wait(6s);
-    EXPECT_EQ(Count("bucks"), 50);
+    EXPECT_EQ(game.Items("bucks"), 50);
 }
 
 TEST_F(Offers, ANewPlayerSeesNoneOfTheButtons)

@@ -36,14 +36,13 @@ protected:
         game.Type(name);
     }
 
-    std::string Text(std::string_view name) const { return game.Get(name).Get<Label>().Text(); }
     const RawImage& ButtonPicture() const { return game.Get("profileBtn/image").Get<RawImage>(); }
 };
 
 TEST_F(ProfileJourney, ANewNameAndAvatarShowAtOnceAndSurviveARestart)
 {
     const auto expectChanged = [&] {
-        EXPECT_EQ(Text("nickname"), "Алёна Zed");
+        EXPECT_EQ(game.Text("nickname"), "Алёна Zed");
         EXPECT_EQ(ButtonPicture().GetSprite(), &Sprite::Get("UI/Profile/Avatars/owl"));
     };
     EarlierRun([&] {
@@ -125,10 +124,10 @@ TEST_F(ProfileJourney, AnAchievementEarnsAStarAtEachOfItsSteps)
             Profile::achievements.AddProgress("collectCrystals", step.added);
         const auto& row = OpenProfile().Get("collectCrystals").Get<AchievementListItem>();
         EXPECT_FLOAT_EQ(row.stars->GetFillAmount(), float(step.stars) / 3);
-        EXPECT_EQ(Text("collectCrystals/description"), step.description);
+        EXPECT_EQ(game.Text("collectCrystals/description"), step.description);
         EXPECT_EQ(game.Sees("collectCrystals/progress") ? row.progress->label->GetText() : "", step.progress);
         EXPECT_EQ(game.Sees("collectCrystals/completed"), step.progress.empty());
-        EXPECT_EQ(Text("achievementsLabel"), step.sum);
+        EXPECT_EQ(game.Text("achievementsLabel"), step.sum);
         game.Tap("ProfilePanel/closeBtn").Wait(1s);
     }
 }
@@ -138,8 +137,8 @@ TEST_F(ProfileJourney, TheFirstTabShowsTheRecordsAndFollowsTheItems)
     Start();
     Profile::classic.RaiseMaxScore(48250);
     OpenProfile();
-    EXPECT_EQ(Text("bestScoreLabel"), "48 250");
-    EXPECT_EQ(Text("puzzlesLabel"), "1");
+    EXPECT_EQ(game.Text("bestScoreLabel"), "48 250");
+    EXPECT_EQ(game.Text("puzzlesLabel"), "1");
     for (const AchievementSettingsData& achievement : *Cfg::achievements->list)
         EXPECT_TRUE(Sprite::Find("UI/Achievements/" + *achievement.name)) << *achievement.name;
 

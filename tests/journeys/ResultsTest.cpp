@@ -52,7 +52,7 @@ TEST_F(Results, TheGoalsWindowShowsTheRevivesLeftAndMakesWayForTheLevel)
     LevelController::PlayAdventure(false);
 
     game.Wait(500ms);
-    EXPECT_EQ(Text("AdventureGoalsPanel/levelLabel"), "Level 12");
+    EXPECT_EQ(game.Text("AdventureGoalsPanel/levelLabel"), "Level 12");
     EXPECT_TRUE(game.Sees("divider"));
     EXPECT_EQ(UI::adventureGoalsPanel.As<AdventureGoalsPanel>()->lifesOnLevel->data, (std::vector{true, true, false}));
     EXPECT_FALSE(game.CanTap("backBtn"));
@@ -77,7 +77,7 @@ TEST_F(Results, AWinLeadsToTheAdventureMenuByItself)
 TEST_F(Results, BeatingTheClassicRecordIsCelebratedAndLeadsToANewGame)
 {
     LoseClassicGame(0);
-    EXPECT_EQ(Text("ClassicRecordPanel/scoreLabel"), "1");
+    EXPECT_EQ(game.Text("ClassicRecordPanel/scoreLabel"), "1");
     EXPECT_EQ(host.audio.Count("Sounds/classicRecord"), 1);
 
     game.Tap("retryBtn");
@@ -89,8 +89,8 @@ TEST_F(Results, BeatingTheClassicRecordIsCelebratedAndLeadsToANewGame)
 TEST_F(Results, ALesserClassicScoreIsShownBesideTheBest)
 {
     LoseClassicGame(1001);
-    EXPECT_EQ(Text("ClassicGameOverPanel/scoreLabel"), "1");
-    EXPECT_EQ(Text("bestScoreLabel"), "1001");
+    EXPECT_EQ(game.Text("ClassicGameOverPanel/scoreLabel"), "1");
+    EXPECT_EQ(game.Text("bestScoreLabel"), "1001");
 }
 
 TEST_F(Results, ABonusIsGrantedOnceWhateverIsTappedWhileTheAdPlays)
@@ -121,7 +121,7 @@ TEST_F(Results, APauseOnTheBonusWindowDoesNotAddToTheBonus)
             EndBonusLevel();
             game.Pause().Resume().Pause().Resume().Wait(1s).Tap(button);
             WaitForMenu();
-            return std::to_string(Items("bucks"));
+            return std::to_string(game.Items("bucks"));
         });
         EXPECT_EQ(bucks, total);
     }
@@ -137,7 +137,7 @@ TEST_F(Results, ClosingTheGameBeforeTheBonusWindowKeepsTheBonus)
         });
         const std::string kept = EarlierRun([&] {
             game.Start();
-            return fmt::format("{} bucks, level {}", Items("bucks"), Profile::adventure.data->currentLevel);
+            return fmt::format("{} bucks, level {}", game.Items("bucks"), Profile::adventure.data->currentLevel);
         });
         EXPECT_EQ(kept, outcome);
     }
@@ -147,7 +147,7 @@ TEST_F(Results, ClosingTheGameOnTheBonusWindowKeepsTheBonus)
 {
     EarlierRun([&] { EndBonusLevel(); });
     game.Start();
-    EXPECT_EQ(Items("bucks"), 3);
+    EXPECT_EQ(game.Items("bucks"), 3);
 }
 
 } // namespace

@@ -40,12 +40,12 @@ protected:
 TEST_F(Revive, APlayerWithLivesIsNotHurriedAndSpendsOne)
 {
     GetStuck({.level = 12, .items = {{"lifes", 2}}});
-    EXPECT_EQ(Text("lifesCounter"), "2");
-    EXPECT_EQ(Text("goalLabel"), "Goal progress: 25%");
+    EXPECT_EQ(game.Text("lifesCounter"), "2");
+    EXPECT_EQ(game.Text("goalLabel"), "Goal progress: 25%");
 
     game.Wait(30s).Tap("reviveBtn");
     ExpectRevived("spendlife");
-    EXPECT_EQ(Items("lifes"), 1);
+    EXPECT_EQ(game.Items("lifes"), 1);
     EXPECT_EQ(host.audio.Count("Sounds/spentLife"), 1);
 }
 
@@ -77,7 +77,7 @@ TEST_F(Revive, APackPaysWithOneOfItsLives)
     EXPECT_FALSE(game.Sees("buyLifesOffer2"));
     game.Tap("buyLifesOffer1/buyBtn");
     ExpectRevived("spendlife");
-    EXPECT_EQ(Items("lifes"), OfferedPack()->items->at("lifes") - 1);
+    EXPECT_EQ(game.Items("lifes"), OfferedPack()->items->at("lifes") - 1);
 }
 
 TEST_F(Revive, BeforeTheWalletThePackIsOfLivesAlone)
@@ -92,7 +92,7 @@ TEST_F(Revive, APackWithoutLivesLetsTheClockGoOn)
 {
     GetStuck({.level = 14, .prepare = [] { OfferedPack()->items->erase("lifes"); }});
     game.Wait(4s).Tap("buyLifesOffer1/buyBtn").Wait(5s);
-    EXPECT_EQ(Text("countdown"), "1");
+    EXPECT_EQ(game.Text("countdown"), "1");
     EXPECT_FALSE(game.Wait(600ms).Sees("ReviveTestPanel"));
 }
 
@@ -107,9 +107,9 @@ TEST_F(Revive, TheOfferRunsOutAndTheLevelCanBeTriedAgain)
 {
     GetStuck({.level = 11});
     EXPECT_FALSE(game.Sees("offerContainer"));
-    EXPECT_EQ(Text("countdown"), "10");
+    EXPECT_EQ(game.Text("countdown"), "10");
     game.Back().Wait(9s);
-    EXPECT_EQ(Text("countdown"), "1");
+    EXPECT_EQ(game.Text("countdown"), "1");
 
     game.WaitFor("AdventureFailedPanel/retryBtn", 2s);
     EXPECT_EQ(host.audio.Count("Sounds/reviveTick"), 10);

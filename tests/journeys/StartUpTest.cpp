@@ -201,7 +201,7 @@ TEST_F(StartUpTest, AStepThatFailsSaysWhyAndLeavesTheSavesAlone)
     ExpectError("Configs/main");
     EXPECT_FALSE(Application::isStarted);
     EXPECT_FALSE(game.Sees("PreloaderPanel/loading"));
-    EXPECT_THAT(game.Get("failure/failureReason").Get<Label>().Text(), HasSubstr("Configs/main"));
+    EXPECT_THAT(game.Text("failure/failureReason"), HasSubstr("Configs/main"));
     EXPECT_EQ(host.FlushedString("adventure"), saved);
 }
 

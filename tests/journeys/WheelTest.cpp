@@ -42,10 +42,8 @@ protected:
 
     void Spin(std::string_view button) { game.Tap(button).Wait(13s); }
 
-    static int Bucks() { return Profile::items.GetCount("bucks"); }
     static WheelPanel& Window() { return *UI::wheelPanel.As<WheelPanel>(); }
     static WheelSector& Sector(int index) { return *Window().sectors->items.at(index); }
-    std::string Text(std::string_view name) { return game.Get(name).Get<Label>().Text(); }
 
     /// The index of the sector that stands highest.
     static int Pointed()
@@ -62,10 +60,10 @@ TEST_F(Wheel, ADaysSpinsRunOutAndMidnightBringsNewOnesAtTheLowestLevels)
     Stats::Add<AccureItemsEvent>({&host, [&](const AccureItemsEvent& grant) { sources.push_back(grant.source); }});
     EXPECT_FALSE(game.Sees("infoBtn"));
     Spin("freeBtn");
-    EXPECT_EQ(Bucks(), 10);
+    EXPECT_EQ(game.Items("bucks"), 10);
     EXPECT_EQ(Pointed(), kBucksSlot);
     EXPECT_EQ(Sector(kBucksSlot).count->Text(), "200");
-    EXPECT_THAT(Text("spinLabel"), HasSubstr("1/3"));
+    EXPECT_THAT(game.Text("spinLabel"), HasSubstr("1/3"));
     EXPECT_GT(std::ranges::count(host.haptics.played, Haptic::Light), 10);
 
     host.ads.outcome = FakeAdNetwork::Outcome::ClosedEarly;
@@ -74,7 +72,7 @@ TEST_F(Wheel, ADaysSpinsRunOutAndMidnightBringsNewOnesAtTheLowestLevels)
     host.ads.outcome = FakeAdNetwork::Outcome::Watched;
     Spin("adBtn");
     Spin("WheelPanel/wheelBtn");
-    EXPECT_EQ(Bucks(), 410);
+    EXPECT_EQ(game.Items("bucks"), 410);
     EXPECT_THAT(sources, testing::ElementsAre("wheel_free", "wheel_rewarded", "wheel_rewarded"));
 
     EXPECT_TRUE(game.Sees("noSpinsContainer"));
@@ -86,23 +84,23 @@ TEST_F(Wheel, ADaysSpinsRunOutAndMidnightBringsNewOnesAtTheLowestLevels)
     EXPECT_FALSE(game.Sees("freeBtn"));
     game.Wait(6s);
     EXPECT_EQ(Sector(kBucksSlot).count->Text(), "10");
-    EXPECT_EQ(Text("MainMenuPanel/wheelBtn/counter"), "3");
+    EXPECT_EQ(game.Text("MainMenuPanel/wheelBtn/counter"), "3");
     Spin("freeBtn");
-    EXPECT_EQ(Bucks(), 420);
+    EXPECT_EQ(game.Items("bucks"), 420);
 }
 
 TEST_F(Wheel, ATurningWheelIgnoresTapsAndPaysOnceAcrossPausesAndMidnight)
 {
     StartRigged(kBucksSlot);
     game.Tap("freeBtn").Tap("freeBtn").Tap("WheelPanel/closeBtn").Wait(2s);
-    EXPECT_EQ(Bucks(), 0);
+    EXPECT_EQ(game.Items("bucks"), 0);
     EXPECT_TRUE(host.ads.shown.empty());
 
     game.Pause().JumpClock(24h).Resume().Wait(1s).Pause().Resume().Wait(5s);
     EXPECT_TRUE(UI::giveItemPanel.isShow);
     game.Wait(6s).Tap("WheelPanel/closeBtn");
     EXPECT_FALSE(UI::wheelPanel.isShow);
-    EXPECT_EQ(Bucks(), 10);
+    EXPECT_EQ(game.Items("bucks"), 10);
 }
 
 TEST_F(Wheel, ClosingTheGameDuringASpinKeepsThePrizeAndTheWindowOpensByItselfOnceADay)
@@ -118,7 +116,7 @@ TEST_F(Wheel, ClosingTheGameDuringASpinKeepsThePrizeAndTheWindowOpensByItselfOnc
     });
     game.JumpClock(24h).Start().Wait(1s);
     EXPECT_TRUE(game.Sees("freeBtn"));
-    EXPECT_EQ(Bucks(), 10);
+    EXPECT_EQ(game.Items("bucks"), 10);
 }
 
 TEST_F(Wheel, WheneverASpinReachesTheDiskItsPrizeIsThereOnce)
@@ -127,7 +125,7 @@ TEST_F(Wheel, WheneverASpinReachesTheDiskItsPrizeIsThereOnce)
     game.Tap("freeBtn");
     for (int second = 0; second < 14; ++second) {
         if (second == 5) {
-            EXPECT_EQ(Bucks(), 0);
+            EXPECT_EQ(game.Items("bucks"), 0);
         }
         // With no pause before it, as when the game is killed or loses its display.
         Profile::Flush();
@@ -135,7 +133,7 @@ TEST_F(Wheel, WheneverASpinReachesTheDiskItsPrizeIsThereOnce)
             << second;
         game.Wait(1s);
     }
-    EXPECT_EQ(Bucks(), 10);
+    EXPECT_EQ(game.Items("bucks"), 10);
 }
 
 TEST_F(Wheel, CloversUpgradeOtherSectorsAndAnExtraWinWithNoneEndsToo)

@@ -74,7 +74,7 @@ TEST_F(SettingsPanelTest, AsShippedItOffersTheGamesOwnPrivacyPageAndNoMail)
     ASSERT_EQ(host.device.openedUrls.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_regular_file(Resources::Locate(host.device.openedUrls[0])));
     EXPECT_FALSE(game.Sees("writeBtn") || game.Sees("gdprBtn"));
-    EXPECT_EQ(game.Get("version").Get<Label>().Text(), "Version 1.0.0");
+    EXPECT_EQ(game.Text("version"), "Version 1.0.0");
     EXPECT_TRUE(host.ads.IsBannerShown());
     EXPECT_TRUE(game.Tap("langBtn").Sees("LanguagePanel"));
 }

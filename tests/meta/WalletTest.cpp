@@ -11,7 +11,7 @@ namespace {
 
 class WalletTest : public GameTest {
 protected:
-    std::string Shown(const std::string& item) const { return game.Get(item + "Label").Get<Label>().Text(); }
+    std::string Shown(const std::string& item) const { return game.Text(item + "Label"); }
 };
 
 TEST_F(WalletTest, ItAppearsInTheMenuThatStartsItsEvent)

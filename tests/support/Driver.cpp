@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "support/TestHost.h"
 
 namespace zelkor {
@@ -147,6 +148,11 @@ Node& Driver::Get(std::string_view name) const
     if (!node)
         throw Error("No node named {} is shown", name);
     return *node;
+}
+
+std::string Driver::Text(std::string_view name) const
+{
+    return Get(name).Get<Label>().Text();
 }
 
 bool Driver::CanTap(std::string_view name) const

@@ -76,6 +76,10 @@ public:
     bool Sees(std::string_view name) const { return Find(name) != nullptr; }
     bool CanTap(std::string_view name) const;
     bool CanTap(const Node& node) const;
+    /// What the label of that name says.
+    std::string Text(std::string_view name) const;
+    /// How many of the item the player has.
+    static int Items(std::string_view item);
 
     Driver& Tap(std::string_view name) { return Press(name).Release(); }
     Driver& Tap(const Node& node) { return Press(node).Release(); }

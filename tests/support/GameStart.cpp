@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "app/Application.h"
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileItems.h"
 #include "core/math/RNG.h"
 #include "scheme/profile/ProfileSettingsData.h"
 #include "support/Driver.h"
@@ -59,6 +61,11 @@ Driver& Driver::FinishStart(const std::function<void()>& prepare)
     if (hasFailed() || !Application::isStarted)
         throw Error("The start-up failed: {}", fmt::join(host.TakeErrors(), "; "));
     return *this;
+}
+
+int Driver::Items(std::string_view item)
+{
+    return Profile::items.GetCount(item);
 }
 
 } // namespace zelkor

@@ -29,8 +29,6 @@ struct DialogsTest : GameTest {
             Profile::items.SetCount(item, 0);
     }
 
-    std::string Text(std::string_view name) const { return game.Get(name).Get<Label>().Text(); }
-    static int Items(std::string_view item) { return Profile::items.GetCount(item); }
     static void Give(std::string item, int count) { GiveItemPanel::Show(item, count, "wheel_free", "earned"); }
 
     void AddCounters()
@@ -53,7 +51,7 @@ TEST_F(DialogsTest, AnAlertLeavesOnlyByItsButtonAndIgnoresASecond)
     AlertPanel::Show("first", "header", "Retry", {WholeRun(), [&] { ++taps; }});
     AlertPanel::Show("second");
     game.Wait(400ms).Back().TapAt({0, 900});
-    EXPECT_EQ(Text("title") + Text("textLabel"), "headerfirst");
+    EXPECT_EQ(game.Text("title") + game.Text("textLabel"), "headerfirst");
     EXPECT_EQ(game.Get("btn").FindBelow<Label>()->Text(), "Retry");
     game.Tap("btn");
     EXPECT_EQ(taps, 1);
@@ -67,11 +65,11 @@ TEST_F(DialogsTest, AnAlertLeavesOnlyByItsButtonAndIgnoresASecond)
 TEST_F(DialogsTest, ARewardWithNoCounterIsCreditedAfterThreeSeconds)
 {
     Give("bucks", 12345);
-    EXPECT_EQ(Text("countLabel"), "12 345");
+    EXPECT_EQ(game.Text("countLabel"), "12 345");
     game.Wait(2900ms);
-    EXPECT_EQ(Items("bucks"), 0);
+    EXPECT_EQ(game.Items("bucks"), 0);
     game.Wait(200ms);
-    EXPECT_EQ(Items("bucks"), 12345);
+    EXPECT_EQ(game.Items("bucks"), 12345);
     EXPECT_FALSE(UI::giveItemPanel.isShow);
 }
 
@@ -84,9 +82,9 @@ TEST_F(DialogsTest, RewardsFlyToTheirCountersAndAreCreditedAsTheyLand)
     EXPECT_NEAR(glm::distance(game.Get("GiveItemPanel/icon").WorldPosition(), counter), 0, 5);
     EXPECT_EQ(game.Get("bucksBtn").AppearanceUnder({}).sortOrder, 22);
     EXPECT_FALSE(game.CanTap("bucksBtn"));
-    EXPECT_EQ(Items("bucks"), 0);
+    EXPECT_EQ(game.Items("bucks"), 0);
     game.Wait(100ms);
-    EXPECT_EQ(Items("bucks"), 50);
+    EXPECT_EQ(game.Items("bucks"), 50);
     EXPECT_EQ(host.audio.Count("Sounds/bucksReceived"), 1);
     EXPECT_EQ(game.Get("bucksBtn").AppearanceUnder({}).sortOrder, 0);
 
@@ -97,7 +95,7 @@ TEST_F(DialogsTest, RewardsFlyToTheirCountersAndAreCreditedAsTheyLand)
     Give("warehouse", 1);
     game.Get("profileBtn").Destroy();
     game.Wait(4100ms);
-    EXPECT_EQ(Items("warehouse"), 3);
+    EXPECT_EQ(game.Items("warehouse"), 3);
 }
 
 TEST_F(DialogsTest, RewardsThatComeTogetherAreShownInTurnAndCreditedOnce)
@@ -106,11 +104,11 @@ TEST_F(DialogsTest, RewardsThatComeTogetherAreShownInTurnAndCreditedOnce)
     Give("bucks", 20);
     Give("bucks", 300);
     for (const char* count : {"1", "20", "300"}) {
-        EXPECT_EQ(Text("countLabel"), count);
+        EXPECT_EQ(game.Text("countLabel"), count);
         game.Wait(3100ms);
     }
     EXPECT_FALSE(UI::giveItemPanel.isShow);
-    EXPECT_EQ(Items("bucks"), 321);
+    EXPECT_EQ(game.Items("bucks"), 321);
 }
 
 TEST_F(DialogsTest, ARewardSurvivesAPauseAnEarlyCloseAndAMissingPicture)
@@ -119,14 +117,14 @@ TEST_F(DialogsTest, ARewardSurvivesAPauseAnEarlyCloseAndAMissingPicture)
     game.Wait(1s).Pause();
     EXPECT_THAT(host.FlushedString("storage").value_or(""), testing::HasSubstr("777"));
     game.Resume().Wait(3s);
-    EXPECT_EQ(Items("bucks"), 777);
+    EXPECT_EQ(game.Items("bucks"), 777);
 
     Give("lifes", 2);
     UI::giveItemPanel.Close();
     EXPECT_THROW(Give("unheardOf", 3), Error);
     game.Wait(4s);
-    EXPECT_EQ(Items("lifes"), 2);
-    EXPECT_EQ(Items("unheardOf"), 3);
+    EXPECT_EQ(game.Items("lifes"), 2);
+    EXPECT_EQ(game.Items("unheardOf"), 3);
     EXPECT_FALSE(UI::giveItemPanel.isShow);
 }
 

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/Cfg.h"
 #include "engine/graphics/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "scheme/config/AvatarsData.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "ui/images/Avatar.h"
 
 namespace zelkor {
 namespace {
@@ -111,6 +114,16 @@ TEST_F(ImageCacheTest, AFolderWithoutASchemeIsOurOwnAndNoNameLeavesItsFolder)
     Get("../prefs.json");
     EXPECT_THAT(errors, SizeIs(3));
     EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(ImageCacheTest, AnAvatarFetchesItsPictureAheadOfNeed)
+{
+    server.Answer("/art/a.png", png);
+    Cfg::avatars = AvatarsData{};
+    Cfg::avatars->remoteFolder = server.Url("/art/");
+
+    Avatar().SetAvatar("a");
+    game.AwaitOutside([this] { return files::Read(diskCopy) == png; });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/RawImage.h"
 #include "engine/layout/LayoutGroup.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/text/Label.h"
@@ -11,9 +12,11 @@
 #include "ui/components/CountdownTimer.h"
 #include "ui/components/EffectController.h"
 #include "ui/components/ImageAnimator.h"
+#include "ui/components/LoadingWheel.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/components/PulseImageController.h"
 #include "ui/components/ShakeContainer.h"
+#include "ui/graphics/UVMover.h"
 #include "ui/lang/LangText.h"
 
 namespace zelkor {
@@ -181,6 +184,38 @@ TEST_F(WidgetsTest, ABarClampsItsValueAndAnimatesFromWhatItShows)
     bar.SetProgress(1, 4, false);
     EXPECT_EQ(image.GetNode().Size().x, 25);
     EXPECT_EQ(label.GetNode().Scale().x, 1);
+}
+
+TEST_F(WidgetsTest, ALoadingWheelTurnsInJerksOrSmoothlyOrRunsThroughItsSprites)
+{
+    Node& jerky = stage.AddChild().Add<LoadingWheel>().GetNode();
+    auto& smooth = stage.AddChild().Add<LoadingWheel>();
+    smooth.stepTime = 0;
+    auto& flipBook = image.GetNode().Add<LoadingWheel>();
+    flipBook.image = &image;
+    flipBook.sprites = {&Sprite::Get("UI/Storage/Icons/bucks"), &Sprite::Get("UI/Storage/Icons/lifes")};
+
+    game.Wait(300ms);
+    EXPECT_EQ(jerky.Rotation(), 120);
+    EXPECT_EQ(image.GetSprite(), flipBook.sprites[1]);
+
+    game.Wait(200ms);
+    EXPECT_NEAR(smooth.GetNode().Rotation(), 60, 0.01f);
+    EXPECT_EQ(image.GetSprite(), flipBook.sprites[0]);
+    EXPECT_EQ(image.GetNode().Rotation(), 0);
+}
+
+TEST_F(WidgetsTest, APatternRepeatsAtItsOwnSizeAndDrifts)
+{
+    auto& pattern = stage.AddChild().Add<RawImage>().SetSprite("UI/Storage/Icons/bucks");
+    auto& mover = pattern.GetNode().SetSize(pattern.PictureSize() * Vec2(6, 4)).Add<UVMover>();
+    mover.scale = 2;
+    mover.speed = {0.5f, 0};
+
+    game.Wait(1s);
+    EXPECT_NEAR(pattern.UvRect().min.x, 0.5f, 0.001f);
+    EXPECT_NEAR(pattern.UvRect().max.x, 3.5f, 0.001f);
+    EXPECT_FLOAT_EQ(pattern.UvRect().max.y, 2);
 }
 
 } // namespace

@@ -49,9 +49,4 @@ void Log::AddListener(const Handler<const LogEntry&>& listener)
         listeners.push_back(listener);
 }
 
-void Log::RemoveListener(const Handler<const LogEntry&>& listener)
-{
-    std::erase(listeners, listener);
-}
-
 } // namespace zelkor

@@ -40,7 +40,6 @@ public:
     static void Write(LogType type, std::string text);
 
     static void AddListener(const Handler<const LogEntry&>& listener);
-    static void RemoveListener(const Handler<const LogEntry&>& listener);
 
     /// While false, messages and warnings are dropped. A failure is never hidden.
     static inline bool isEnabled = true;

@@ -14,7 +14,7 @@ public:
     Playback(const Object* owner, float length, Ease ease) : owner(owner), length(length), ease(ease) {}
     virtual ~Playback() = default;
 
-    bool IsActive() const { return !isKilled && owner && secondOwner; }
+    bool IsActive() const { return !isKilled && owner; }
     /// Infinite for an endless one.
     float TotalTime() const;
 
@@ -25,7 +25,6 @@ public:
     void Rewind();
 
     Handle<const Object> owner;
-    Handle<const Object> secondOwner = WholeRun();
     float length;
     Ease ease;
     float delay = 0;

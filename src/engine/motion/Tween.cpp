@@ -108,18 +108,6 @@ Tween Tween::Fade(AlphaGroup& group, float alpha, float time)
     return Tween(Towards(group, alpha, time, &AlphaGroup::alpha, set));
 }
 
-Tween Tween::Punch(Node& node, float amount, float time)
-{
-    constexpr float kHalfSwings = 3;
-    const auto step = [=, &node, rest = std::optional<Vec2>()](float t) mutable {
-        rest = rest.value_or(node.Scale());
-        const float firstSwing = 1 - 0.5f / kHalfSwings;
-        const float fade = (1 - t) / firstSwing;
-        node.SetScale(*rest * (1 + amount * std::sin(t * kHalfSwings * kPi) * fade * fade));
-    };
-    return Tween(Steps(&node, time, step)).SetEase(Ease::Linear);
-}
-
 Tween Tween::Shake(const Object* owner, float strength, int vibrato, float time, std::function<void(float)> apply)
 {
     const float halfSwings = std::max(2.0f, std::round(float(vibrato) * time));
@@ -141,11 +129,6 @@ Tween& Tween::SetLoops(int loops, LoopType type)
 {
     Set(*this, playback, &Playback::loopType, type);
     return Set(*this, playback, &Playback::loops, loops == 0 ? 1 : loops);
-}
-
-Tween& Tween::BindTo(const Object* owner)
-{
-    return Set(*this, playback, &Playback::secondOwner, owner);
 }
 
 Tween& Tween::OnStart(Handler<> handler)
@@ -191,7 +174,7 @@ void Tween::Kill() const
 void Tween::KillAll(const Object* owner)
 {
     for (const auto& state : playing)
-        state->isKilled |= state->owner == owner || state->secondOwner == owner;
+        state->isKilled |= state->owner == owner;
 }
 
 void Tween::AdvanceAll(float step)

@@ -43,16 +43,12 @@ public:
     static Tween Fade(Graphic& graphic, float alpha, float time);
     static Tween Fade(AlphaGroup& group, float alpha, float time);
 
-    /// Swells by the share `amount` and springs back.
-    static Tween Punch(Node& node, float amount, float time);
     /// Swings the value that `apply` gets around 0, `vibrato` times a second, by up to `strength`, and dies down.
     static Tween Shake(const Object* owner, float strength, int vibrato, float time, std::function<void(float)> apply);
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float delay);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    /// Ends it also when this second owner goes.
-    Tween& BindTo(const Object* owner);
 
     /// When the delay is over, before the first step.
     Tween& OnStart(Handler<> handler);

@@ -76,11 +76,6 @@ Label& Label::SetWrapping(bool value)
     return ChangeLayout(wraps, value);
 }
 
-Label& Label::SetLineSpacing(float value)
-{
-    return ChangeLayout(lineSpacing, value);
-}
-
 Label& Label::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical)
 {
     Change(horizontalAlign, horizontal);
@@ -152,7 +147,7 @@ Label::Fit Label::FitAt(float size) const
 
 float Label::HeightOf(const Fit& fitted) const
 {
-    return (1 + static_cast<float>(fitted.lines.size() - 1) * lineSpacing) * ShapedText::kLineHeight * fitted.size;
+    return static_cast<float>(fitted.lines.size()) * ShapedText::kLineHeight * fitted.size;
 }
 
 bool Label::IsInsideBox(const Fit& fitted) const
@@ -223,7 +218,7 @@ Vec2 Label::LineStart(const Fit& fitted, std::size_t row) const
 {
     const Rect box = GetNode().LocalRect();
     const Vec2 spare = box.Size() - Vec2(fitted.lines[row].width * fitted.size, HeightOf(fitted));
-    const float baseline = ShapedText::kBaseline + static_cast<float>(row) * lineSpacing * ShapedText::kLineHeight;
+    const float baseline = ShapedText::kBaseline + static_cast<float>(row) * ShapedText::kLineHeight;
     return {box.min.x + spare.x * kRoomBefore.at(static_cast<std::size_t>(horizontalAlign)),
             box.max.y - spare.y * kRoomBefore.at(static_cast<std::size_t>(verticalAlign)) - baseline * fitted.size};
 }

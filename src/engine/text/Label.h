@@ -51,8 +51,6 @@ public:
     Label& SetMinFontSize(float value);
 
     Label& SetWrapping(bool value);
-    /// A factor on the distance between lines.
-    Label& SetLineSpacing(float value);
     Label& SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical = VerticalAlign::Middle);
     Label& SetOutline(const TextOutline& value);
     Label& SetShadow(const TextShadow& value);
@@ -95,7 +93,6 @@ private:
     Font font;
     float fontSize = 44;
     std::optional<float> minFontSize;
-    float lineSpacing = 1;
     bool wraps = false;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;

@@ -40,10 +40,4 @@ void AvatarsFinishPanel::WhenSelect()
     WhenClose();
 }
 
-void AvatarsFinishPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 } // namespace zelkor

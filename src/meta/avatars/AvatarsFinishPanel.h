@@ -29,7 +29,6 @@ private:
     void OnTapOutside() override { WhenClose(); }
 
     void WhenSelect();
-    void WhenClose();
 };
 
 } // namespace zelkor

@@ -230,12 +230,6 @@ void AvatarsPanel::WhenFinishClosed()
     Profile::events.StopEvents();
 }
 
-void AvatarsPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 void AvatarsPanel::WhenRules()
 {
     Application::snd().tapBtn.PlayEffect();

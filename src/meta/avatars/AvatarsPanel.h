@@ -84,7 +84,6 @@ private:
     void WhenFlyComplete();
     void WhenUnlockClosed();
     void WhenFinishClosed();
-    void WhenClose();
     void WhenRules();
     void WhenContinue();
 

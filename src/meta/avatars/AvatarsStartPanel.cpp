@@ -1,6 +1,5 @@
 #include "meta/avatars/AvatarsStartPanel.h"
 
-#include "app/Application.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "core/calendar/Calendar.h"
@@ -8,7 +7,6 @@
 #include "level/LevelController.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "ui/UI.h"
-#include "ui/audio/SoundCfg.h"
 #include "ui/components/CountdownTimer.h"
 #include "ui/components/TapHandler.h"
 #include "ui/lang/LangText.h"
@@ -45,12 +43,6 @@ void AvatarsStartPanel::WhenContinue()
         return;
     UI::adventureMenuPanel.Close();
     UI::mainMenuPanel.Close();
-}
-
-void AvatarsStartPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
 }
 
 } // namespace zelkor

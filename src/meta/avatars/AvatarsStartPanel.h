@@ -33,7 +33,6 @@ private:
     void OnDestroy() override { coverPicture.Release(); }
 
     void WhenContinue();
-    void WhenClose();
     void WhenTimerComplete() { Close(); }
 
     HeldPicture coverPicture;

@@ -1,11 +1,9 @@
 #include "meta/avatars/AvatarsUnlockPanel.h"
 
-#include "app/Application.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileSettings.h"
 #include "meta/avatars/CollectionAvatar.h"
 #include "ui/UI.h"
-#include "ui/audio/SoundCfg.h"
 #include "ui/components/TapHandler.h"
 
 namespace zelkor {
@@ -32,12 +30,6 @@ void AvatarsUnlockPanel::WhenSelect()
     if (!avatarName.empty())
         Profile::settings.SetAvatar(avatarName);
     WhenClose();
-}
-
-void AvatarsUnlockPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
 }
 
 } // namespace zelkor

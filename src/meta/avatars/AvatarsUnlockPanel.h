@@ -25,7 +25,6 @@ private:
     void OnTapOutside() override { WhenClose(); }
 
     void WhenSelect();
-    void WhenClose();
 };
 
 } // namespace zelkor

@@ -51,12 +51,6 @@ void BankPanel::OnClose()
     AdsController::UnlockAdShowing(this);
 }
 
-void BankPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 void BankPanel::WhenSettings()
 {
     Application::snd().tapBtn.PlayEffect();

@@ -28,7 +28,6 @@ private:
     void OnShow(const PanelData& data) override;
     void OnClose() override;
 
-    void WhenClose();
     void WhenSettings();
     std::vector<BundleItem*> Tiles() const;
     void ResortByOrder();

@@ -80,10 +80,4 @@ void RateUsPanel::DoAction()
     appRating->RateAndReview();
 }
 
-void RateUsPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 } // namespace zelkor

@@ -46,7 +46,6 @@ private:
     void OnTapOutside() override { WhenClose(); }
 
     void DoAction();
-    void WhenClose();
 
     int starMark = 0;
 };

@@ -1,11 +1,9 @@
 #include "meta/offers/OfferPanel.h"
 
-#include "app/Application.h"
 #include "app/Cfg.h"
 #include "core/calendar/Calendar.h"
 #include "engine/base/Log.h"
 #include "meta/bank/PackManager.h"
-#include "ui/audio/SoundCfg.h"
 #include "ui/components/CountdownTimer.h"
 #include "ui/components/TapHandler.h"
 #include "ui/lang/LangText.h"
@@ -44,12 +42,6 @@ void OfferPanel::CountDownToClose(CountdownTimer& timer, DateTime end)
 {
     timer.onComplete.Add(this, &OfferPanel::Close);
     timer.SetProvider(&Calendar::GetTime).SetKeys("#timer_2b").Countdown(end);
-}
-
-void OfferPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
 }
 
 void OfferPanel::WhenBuy()

@@ -37,7 +37,6 @@ protected:
 private:
     void OnTapOutside() override { WhenClose(); }
 
-    void WhenClose();
     void WhenBuy();
     void WhenTaken(const std::string& id);
 

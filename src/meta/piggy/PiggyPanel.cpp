@@ -71,10 +71,4 @@ void PiggyPanel::WhenBuy()
         PackManager::BuyProduct(*pack);
 }
 
-void PiggyPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 } // namespace zelkor

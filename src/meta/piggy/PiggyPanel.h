@@ -41,7 +41,6 @@ private:
     void ShowNotes(int bucks);
     void WhenBought(int) { UpdateView(); }
     void WhenBuy();
-    void WhenClose();
 };
 
 } // namespace zelkor

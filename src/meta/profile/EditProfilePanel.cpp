@@ -77,10 +77,4 @@ void EditProfilePanel::WhenSave()
     WhenClose();
 }
 
-void EditProfilePanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 } // namespace zelkor

@@ -51,7 +51,6 @@ private:
     void OnTapOutside() override { WhenClose(); }
 
     void WhenSave();
-    void WhenClose();
 };
 
 } // namespace zelkor

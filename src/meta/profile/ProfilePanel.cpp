@@ -91,10 +91,4 @@ void ProfilePanel::WhenEdit()
     EditProfilePanel::Show();
 }
 
-void ProfilePanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 } // namespace zelkor

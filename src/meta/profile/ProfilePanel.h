@@ -39,7 +39,6 @@ private:
     void CloseCurrentTab();
     void UpdateNotifications();
     void WhenEdit();
-    void WhenClose();
 
     AProfileTab* currentTab = nullptr;
 };

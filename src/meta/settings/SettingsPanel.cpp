@@ -111,12 +111,6 @@ void SettingsPanel::StoreSwitches() const
     AdMediation::SetMuted(!isMusic && !isSound);
 }
 
-void SettingsPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 void SettingsPanel::WhenOpenLanguage()
 {
     UI::languagePanel.Show();

@@ -46,7 +46,6 @@ private:
     void ToggleMusic();
     void ToggleHaptics();
     void StoreSwitches() const;
-    void WhenClose();
 
     static void WhenOpenLanguage();
     static void GotoPrivacy();

@@ -162,12 +162,6 @@ void StarfallPanel::WhenTimeIsUp()
         Close();
 }
 
-void StarfallPanel::WhenClose()
-{
-    Application::snd().tapBtn.PlayEffect();
-    Close();
-}
-
 void StarfallPanel::WhenInfo()
 {
     Application::snd().tapBtn.PlayEffect();

@@ -47,7 +47,6 @@ private:
     void TakePrize();
 
     void WhenTimeIsUp();
-    void WhenClose();
     void WhenInfo();
     void WhenPlay();
 

@@ -16,12 +16,6 @@ TextPiece TextPiece::AlignRight() const
     return Pivoted(1, 0.5f);
 }
 
-TextPiece TextPiece::AlignTop() const
-{
-    (*this)->SetAlignment(HorizontalAlign::Center, VerticalAlign::Top);
-    return Pivoted(0.5f, 1);
-}
-
 TextPiece TextPiece::Snug() const
 {
     With<WidthFitter>(0.0f, GetNode().Size().x);

@@ -59,7 +59,6 @@ struct TextPiece : Placeable<TextPiece, Label> {
     /// These also move the pivot to that edge, so `AlignLeft().AtLeft(40)` starts the text 40 units in.
     TextPiece AlignLeft() const;
     TextPiece AlignRight() const;
-    TextPiece AlignTop() const;
     /// Narrows the box to the text, for a label in a row. The box that it was made with stays the limit.
     TextPiece Snug() const;
 

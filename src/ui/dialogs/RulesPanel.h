@@ -11,8 +11,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    void WhenClose();
 };
 
 } // namespace zelkor

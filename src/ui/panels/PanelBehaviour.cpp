@@ -1,5 +1,7 @@
 #include "ui/panels/PanelBehaviour.h"
 
+#include "app/Application.h"
+#include "ui/audio/SoundCfg.h"
 #include "ui/components/TapHandler.h"
 #include "ui/panels/Panel.h"
 
@@ -23,6 +25,12 @@ void PanelBehaviour::Close()
     if (outside)
         outside->onTap.Remove(this, &PanelBehaviour::OnTapOutside);
     panel->Close();
+}
+
+void PanelBehaviour::WhenClose()
+{
+    Application::snd().tapBtn.PlayEffect();
+    Close();
 }
 
 void PanelBehaviour::OpenComplete()

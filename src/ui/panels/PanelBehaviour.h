@@ -25,6 +25,9 @@ public:
     bool isOpened = false;
 
 protected:
+    /// For a close button: the sound of a tap, then Close.
+    void WhenClose();
+
     virtual void OnShow(const PanelData&) {}
     virtual void OnOpened() {}
     virtual void OpenAnimation() { OpenComplete(); }

@@ -2,11 +2,13 @@
 
 #include "app/Cfg.h"
 #include "app/abtests/AB.h"
+#include "app/abtests/FixedTests.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileTests.h"
 #include "core/stats/Stats.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/PiggyData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
 #include "services/stats/ZelkorStats.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
@@ -72,6 +74,18 @@ TEST_F(ABRunTest, TheTimerTestKeepsItsForcedGroupForSixtyDays)
     EXPECT_EQ(Launch(PauseDelay), R"({"interstitial_timer_change":1} [] 30)");
     game.JumpClock(1s);
     EXPECT_EQ(Launch(), R"({} ["interstitial_timer_change"] 0)");
+}
+
+TEST_F(ABRunTest, TheLowGoalTestSwapsTheMultipliersOnceItIsRegistered)
+{
+    SeedProfile({.level = 22});
+    Serve("abtests", R"("list": [{"name": "low_goal_levels_22_250", "abGroup": 1}])");
+    Serve("goalMultipliers_22_250", R"("ranges": [{"first": 21, "last": 249, "multiplier": 0.25}])");
+    EXPECT_EQ(Launch(), "{} [] 0");
+
+    AB::EmbedTest(std::make_unique<abtests::LowGoalMultiplierTest>());
+    LoadGameData();
+    EXPECT_EQ(Cfg::goalMultipliers->ranges->at(0).multiplier, 0.25f);
 }
 
 TEST_F(ABRunTest, AForceStoppedTestStillStartsAndStopsAtTheNextLaunch)

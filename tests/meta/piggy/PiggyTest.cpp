@@ -40,8 +40,7 @@ protected:
         return UI::piggyPanel.isShow ? UI::piggyPanel.As<PiggyPanel>()->desc->key->id : "";
     }
 
-    std::string Total(const std::string& where) { return game.Get(where + "/bucksLabel").Get<Label>().Text(); }
-    static int Bucks() { return Profile::items.GetCount("bucks"); }
+    std::string Total(const std::string& where) { return game.Text(where + "/bucksLabel"); }
 };
 
 TEST_F(Piggy, IsFoundFillsAndBreaksAcrossARestart)
@@ -69,12 +68,12 @@ TEST_F(Piggy, IsFoundFillsAndBreaksAcrossARestart)
     EXPECT_TRUE(game.Sees("bgFull") && game.Sees("piggyBtn/badge"));
     EXPECT_EQ(WinLevel(), "");
 
-    const int before = Bucks();
+    const int before = game.Items("bucks");
     game.Tap("piggyBtn").Wait(500ms).Tap("PiggyPanel/buyBtn");
     EXPECT_FALSE(game.Sees("PiggyPanel/buyBtn"));
     EXPECT_EQ(Total("PiggyPanel") + Total("piggyBtn"), "00");
     game.Wait(5s);
-    EXPECT_EQ(Bucks(), before + 140);
+    EXPECT_EQ(game.Items("bucks"), before + 140);
 
     // The next one opens its window only once it is full.
     Profile::adventure.data->currentLevel += 5;
@@ -94,7 +93,7 @@ TEST_F(Piggy, ACrashWhileItsBucksFlyLosesNothing)
         EndByKill();
     });
     game.Start();
-    EXPECT_EQ(Bucks() + Profile::piggy.data->GetBucks(), 107);
+    EXPECT_EQ(game.Items("bucks") + Profile::piggy.data->GetBucks(), 107);
 }
 
 TEST_F(Piggy, TheBankOffersItOnlyWhileItCanBeBroken)
@@ -108,7 +107,7 @@ TEST_F(Piggy, TheBankOffersItOnlyWhileItCanBeBroken)
     BankPanel::Show();
     game.Frame().Tap("piggy/buyBtn").Wait(5s);
     EXPECT_FALSE(game.Sees("BankPanel/piggy"));
-    EXPECT_EQ(Bucks(), 132);
+    EXPECT_EQ(game.Items("bucks"), 132);
 }
 
 } // namespace

@@ -77,8 +77,7 @@ protected:
 
     static ProfileStarfallData& Progress() { return *Profile::starfall.data; }
     static StarfallPanel& Window() { return *UI::starfallPanel.As<StarfallPanel>(); }
-    static int Count(const char* item) { return Profile::items.GetCount(item); }
-    std::string ButtonText() { return game.Get("starfallBtn/starsLabel").Get<Label>().Text(); }
+    std::string ButtonText() { return game.Text("starfallBtn/starsLabel"); }
 
     std::vector<StarfallPrizeData> prizes{
         {.stars = 5, .bucks = 40}, {.stars = 12, .lightning = 2}, {.stars = 20, .rotator = 3}};
@@ -90,7 +89,7 @@ TEST_F(Starfall, RunsFromItsStartThroughEveryPrizeToItsNextOccurrence)
     EarlierRun([&] {
         Start(29);
         EXPECT_FALSE(game.Sees("starfallBtn"));
-        const int bucks = Count("bucks");
+        const int bucks = game.Items("bucks");
         const LevelData oneLine = MakeLevel({"Rrrr ", "G    "}, {"s1"}, {{"gem_red", 0, 1}});
         LevelDriver play(game);
         play.Adventure(oneLine).Drop(0, 4, 0);
@@ -102,7 +101,7 @@ TEST_F(Starfall, RunsFromItsStartThroughEveryPrizeToItsNextOccurrence)
         play.Adventure(oneLine).Drop(0, 4, 0);
         AwaitPrize();
         EXPECT_EQ(Progress().stars, 5);
-        EXPECT_EQ(Count("bucks"), bucks + 40);
+        EXPECT_EQ(game.Items("bucks"), bucks + 40);
         EXPECT_EQ(host.audio.Count("Sounds/starSmashPrize"), 1);
         game.Tap("StarfallPanel/closeBtn").Frames(2);
         EXPECT_EQ(ButtonText(), "1/3");
@@ -114,9 +113,11 @@ TEST_F(Starfall, RunsFromItsStartThroughEveryPrizeToItsNextOccurrence)
     });
 
     Restart();
-    EXPECT_EQ(Count("lightning"), 2);
+    EXPECT_EQ(game.Items("lightning"), 2);
     game.Tap("starfallBtn").Wait(5s);
-    EXPECT_EQ(Count("lightning"), 2);
+    game.Tap("infoBtn").Wait(1s).Tap("StarfallRulesPanel/closeBtn").Wait(1s);
+    EXPECT_FALSE(UI::starfallRulesPanel.isShow);
+    EXPECT_EQ(game.Items("lightning"), 2);
     EXPECT_EQ(Progress().viewedStars, 12);
     EXPECT_FLOAT_EQ(Window().progressBar->Size().y, 182 + 196 + 271 * 3 / 8.f);
     EXPECT_TRUE(Window().list->GetItem(1).completed->IsActive());
@@ -125,7 +126,7 @@ TEST_F(Starfall, RunsFromItsStartThroughEveryPrizeToItsNextOccurrence)
     ReturnWithStars(6);
     AwaitPrize();
     game.Frames(3);
-    EXPECT_EQ(Count("rotator"), 3);
+    EXPECT_EQ(game.Items("rotator"), 3);
     EXPECT_FALSE(game.Sees("StarfallPanel") || game.Sees("starfallBtn"));
     ReopenMainMenu();
     EXPECT_FALSE(StarfallManager::isOngoing);
@@ -151,14 +152,14 @@ TEST_F(Starfall, TheWindowAndTheButtonLeaveWhenTimeIsUp)
 TEST_F(Starfall, PrizesWonInALevelThatOutlastedTheEventAreGrantedInTurn)
 {
     Start(30);
-    const int bucks = Count("bucks");
+    const int bucks = game.Items("bucks");
     game.JumpClock(3 * kDay);
     ReturnWithStars(13);
     AwaitPrize();
     AwaitPrize();
     EXPECT_FALSE(game.Frames(3).Sees("StarfallPanel"));
-    EXPECT_EQ(Count("bucks"), bucks + 40);
-    EXPECT_EQ(Count("lightning"), 2);
+    EXPECT_EQ(game.Items("bucks"), bucks + 40);
+    EXPECT_EQ(game.Items("lightning"), 2);
 }
 
 TEST_F(Starfall, TheButtonOfAnEventThatIsOverLeavesOnceItsStarsHaveLanded)
@@ -177,10 +178,10 @@ TEST_F(Starfall, ATrackOfOnePrizeWaitsForAWindowThatWasClosedTooSoon)
     Start(30);
     ReturnWithStars(2);
     game.WaitUntil([] { return UI::starfallPanel.isShow; }).Wait(1300ms).Tap("StarfallPanel/closeBtn").Wait(5s);
-    EXPECT_EQ(Count("warehouse"), 0);
+    EXPECT_EQ(game.Items("warehouse"), 0);
     game.Tap("starfallBtn");
     AwaitPrize();
-    EXPECT_EQ(Count("warehouse"), 1);
+    EXPECT_EQ(game.Items("warehouse"), 1);
     EXPECT_FALSE(game.Frames(3).Sees("StarfallPanel"));
 }
 

@@ -1,5 +1,7 @@
 #include "services/ads/AdMediation.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
 #include "level/LevelPanel.h"
@@ -58,6 +60,30 @@ TEST_F(Mediation, RevenueReachesTheBusAndTheStatistics)
     host.ads.Listener(AdFormat::Rewarded).WhenRevenuePaid({.adUnitId = "other", .placement = "b", .revenue = 3.5e-6});
     EXPECT_EQ(heard, (std::vector<std::string>{"shown bottomBanner", "Banner bottomBanner NZ", "banner a 2",
                                                "Rewarded default NZ", "rewarded b 4"}));
+}
+
+TEST_F(Mediation, TapsReachTheBusFromFullScreenAdsOnly)
+{
+    game.StartWith({});
+    std::string taps;
+    Stats::Add<AdTapEvent>(&host, [&](const AdTapEvent& event) { taps += event.context + " "; });
+
+    host.ads.Listener(AdFormat::Banner).WhenClicked({.placement = "banner"});
+    host.ads.Listener(AdFormat::Interstitial).WhenClicked({.placement = "interstitial"});
+    host.ads.Listener(AdFormat::Rewarded).WhenClicked({.placement = "rewarded"});
+    EXPECT_EQ(taps, "interstitial rewarded ");
+}
+
+TEST_F(Mediation, TheHouseNetworkHasAConsentNoticeAndAReportOfItsUnits)
+{
+    HouseAds houseAds;
+    game.StartWith({.level = 12});
+    AdNetwork::Get().ShowConsentDialog();
+    game.Wait(1s).Tap("AdConsentPanel/okBtn").Wait(1s);
+    EXPECT_FALSE(game.Sees("AdConsentPanel"));
+
+    AdNetwork::Get().ShowDebugger();
+    EXPECT_THAT(game.Wait(1s).Text("AdDebuggerPanel/textLabel"), testing::HasSubstr("house-rewarded: loaded"));
 }
 
 TEST_F(Mediation, HouseAdsPayOnlyWhenWatchedToTheEnd)
