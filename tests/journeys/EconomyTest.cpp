@@ -153,8 +153,9 @@ private:
         const auto misfit = std::ranges::find_if(tray, [&](const LevelBlock* piece) {
             return !piece->IsEmpty() && !board.CanPlaceAnywhere(piece->Shape());
         });
-        const std::string booster = std::ranges::max(Texts{"lightning", "rotator", "warehouse"}, {}, &Items);
-        if (misfit == tray.end() || (Items(booster) == 0 && Items("bucks") < Cfg::bank->exchangePrice->at(booster)))
+        const std::string booster = std::ranges::max(Texts{"lightning", "rotator", "warehouse"}, {}, &Driver::Items);
+        if (misfit == tray.end() ||
+            (game.Items(booster) == 0 && game.Items("bucks") < Cfg::bank->exchangePrice->at(booster)))
             return false;
 
         const int slot = int(misfit - tray.begin());
@@ -181,7 +182,7 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
             fmt::print("{:20}{:5} {}\n", source, count, item);
     }
     for (const char* item : {"bucks", "lifes", "lightning", "rotator", "warehouse"})
-        fmt::print("{:20}{:5} {}\n", "left", Items(item), item);
+        fmt::print("{:20}{:5} {}\n", "left", game.Items(item), item);
     for (const auto& [event, level] : finished)
         fmt::print("{} finished at level {}\n", event, level);
 
