@@ -3,7 +3,6 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileSettings.h"
-#include "app/startup/PreloaderPanel.h"
 #include "core/logs/Logs.h"
 #include "core/net/InternetChecker.h"
 #include "core/net/Secrets.h"
@@ -30,6 +29,7 @@
 #include "ui/graphics/CanvasAutoscaler.h"
 #include "ui/lang/Lang.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/startup/PreloaderPanel.h"
 
 namespace zelkor {
 namespace {

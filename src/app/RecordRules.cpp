@@ -12,7 +12,7 @@
 #include "app/profile/ProfilePayments.h"
 #include "app/profile/ProfileStats.h"
 #include "app/profile/ProfileTests.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "core/math/DefaultRNG.h"
 #include "core/utils/PlatformUtils.h"
 #include "meta/puzzles/PuzzleManager.h"
@@ -20,9 +20,9 @@
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/PiggyData.h"
-#include "scheme/config/PuzzlesData.h"
-#include "scheme/profile/ProfilePiggyData.h"
+#include "scheme/config/features/PiggyData.h"
+#include "scheme/config/features/PuzzlesData.h"
+#include "scheme/profile/features/ProfilePiggyData.h"
 #include "services/stats/events/ProfileBusEvents.h"
 
 namespace zelkor {

@@ -29,10 +29,10 @@
 #include "services/stats/records/LevelRecords.h"
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/AnimatedBlock.h"
-#include "ui/components/PulseImageController.h"
-#include "ui/components/ShakeContainer.h"
 #include "ui/components/TapHandler.h"
+#include "ui/motion/AnimatedBlock.h"
+#include "ui/motion/PulseImageController.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/field/LevelField.h"

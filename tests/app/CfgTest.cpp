@@ -8,7 +8,7 @@
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/DynamicTestsData.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/WheelData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 

@@ -4,12 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "app/Cfg.h"
-#include "app/profile/ProfileAvatars.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Resources.h"
-#include "scheme/config/AvatarsData.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/PuzzlesData.h"
 #include "scheme/level/LevelPackData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"

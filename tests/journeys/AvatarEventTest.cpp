@@ -13,7 +13,7 @@
 #include "meta/avatars/album/AvatarStarterBundle.h"
 #include "meta/avatars/album/AvatarsTabBehaviour.h"
 #include "meta/avatars/album/MainAvatar.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
 #include "ui/UI.h"

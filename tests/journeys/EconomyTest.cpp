@@ -7,7 +7,7 @@
 #include "app/Cfg.h"
 #include "app/profile/AchievementsProgress.h"
 #include "app/profile/AdventureProgress.h"
-#include "app/profile/ProfilePiggy.h"
+#include "app/profile/features/ProfilePiggy.h"
 #include "cheats/AIController.h"
 #include "journeys/LevelJourney.h"
 #include "level/LevelController.h"
@@ -19,10 +19,10 @@
 #include "meta/starfall/StarfallManager.h"
 #include "meta/wheel/WheelManager.h"
 #include "meta/wheel/WheelPanel.h"
-#include "scheme/config/AchievementsData.h"
-#include "scheme/config/AvatarsData.h"
 #include "scheme/config/BankConfigData.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/AchievementsData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/WheelData.h"
 #include "ui/panels/PanelManager.h"
 
 namespace zelkor {

@@ -8,7 +8,7 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/Deployment.h"
 #include "engine/text/Label.h"
-#include "scheme/config/PiggyData.h"
+#include "scheme/config/features/PiggyData.h"
 #include "services/ads/AdMediation.h"
 #include "services/stats/ZelkorStats.h"
 #include "support/GameData.h"

@@ -4,7 +4,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "core/json/JsonUtils.h"
 #include "core/stats/Stats.h"
 #include "level/LevelPanel.h"

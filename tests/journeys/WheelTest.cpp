@@ -3,7 +3,7 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "core/stats/Stats.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"

@@ -1,7 +1,7 @@
 #include "level/floats/Floats.h"
 
 #include "app/profile/Profile.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "scheme/RecordForms.h"
-#include "scheme/config/AchievementsData.h"
 #include "scheme/config/ActiveABTestsConfigData.h"
 #include "scheme/config/AdMediationSettingsData.h"
 #include "scheme/config/AdsConfigData.h"
-#include "scheme/config/AvatarsData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/BlocksConfigData.h"
 #include "scheme/config/CalendarData.h"
@@ -13,12 +11,14 @@
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/FlagsConfigData.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/PiggyData.h"
-#include "scheme/config/PuzzlesData.h"
-#include "scheme/config/StarfallData.h"
 #include "scheme/config/StatsConfigData.h"
 #include "scheme/config/StatsSchemeData.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/AchievementsData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/PiggyData.h"
+#include "scheme/config/features/PuzzlesData.h"
+#include "scheme/config/features/StarfallData.h"
+#include "scheme/config/features/WheelData.h"
 #include "support/GameTest.h"
 
 namespace zelkor {

@@ -2,7 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "fuzz/JsonProbe.h"
-#include "support/SteppedClock.h"
+#include "support/fakes/SteppedClock.h"
 
 namespace zelkor {
 

@@ -14,9 +14,9 @@
 #include "scheme/profile/ProfileItemsData.h"
 #include "scheme/profile/ProfileSettingsData.h"
 #include "scheme/profile/ProfileStatsData.h"
-#include "scheme/profile/ProfileWheelData.h"
-#include "scheme/profile/PuzzleProgressData.h"
 #include "scheme/profile/TutorialData.h"
+#include "scheme/profile/features/ProfileWheelData.h"
+#include "scheme/profile/features/PuzzleProgressData.h"
 
 namespace zelkor {
 namespace {

@@ -6,14 +6,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
-#include "support/FakeAds.h"
-#include "support/FakeDevice.h"
-#include "support/FakeRemoteConfig.h"
-#include "support/FakeServices.h"
-#include "support/FakeWeb.h"
-#include "support/RecordingAudio.h"
-#include "support/SteppedClock.h"
 #include "support/TemporaryFolder.h"
+#include "support/fakes/FakeAds.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/FakeRemoteConfig.h"
+#include "support/fakes/FakeServices.h"
+#include "support/fakes/FakeWeb.h"
+#include "support/fakes/RecordingAudio.h"
+#include "support/fakes/SteppedClock.h"
 
 namespace zelkor {
 

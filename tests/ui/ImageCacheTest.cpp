@@ -6,7 +6,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/images/Avatar.h"

@@ -8,16 +8,16 @@
 #include "support/BareStage.h"
 #include "support/GameTest.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/AnimatedBlock.h"
 #include "ui/components/CountdownTimer.h"
-#include "ui/components/EffectController.h"
-#include "ui/components/ImageAnimator.h"
-#include "ui/components/LoadingWheel.h"
 #include "ui/components/ProgressBar.h"
-#include "ui/components/PulseImageController.h"
-#include "ui/components/ShakeContainer.h"
 #include "ui/graphics/UVMover.h"
 #include "ui/lang/LangText.h"
+#include "ui/motion/AnimatedBlock.h"
+#include "ui/motion/EffectController.h"
+#include "ui/motion/ImageAnimator.h"
+#include "ui/motion/LoadingWheel.h"
+#include "ui/motion/PulseImageController.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 namespace {

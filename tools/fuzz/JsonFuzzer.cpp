@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "JsonProbe.h"
-#include "support/SteppedClock.h"
+#include "support/fakes/SteppedClock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

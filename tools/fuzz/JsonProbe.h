@@ -5,8 +5,8 @@
 
 #include "core/json/JsonUtils.h"
 #include "scheme/config/AdMediationSettingsData.h"
-#include "scheme/config/AvatarsData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "scheme/level/DownloadTestLevelsResponse.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ProfileEventsData.h"

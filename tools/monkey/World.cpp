@@ -1,8 +1,8 @@
 #include "monkey/World.h"
 
 #include "engine/platform/Deployment.h"
-#include "scheme/config/AvatarsData.h"
-#include "scheme/profile/ProfileAvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/profile/features/ProfileAvatarsData.h"
 #include "support/GameData.h"
 
 namespace zelkor {

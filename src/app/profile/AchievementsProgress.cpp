@@ -4,7 +4,7 @@
 
 #include "app/Cfg.h"
 #include "core/stats/Stats.h"
-#include "scheme/config/AchievementsData.h"
+#include "scheme/config/features/AchievementsData.h"
 #include "services/stats/events/ProfileBusEvents.h"
 
 namespace zelkor {

@@ -11,18 +11,18 @@
 #include "scheme/profile/AchievementsProgressData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ClassicProgressData.h"
-#include "scheme/profile/ProfileAvatarsData.h"
 #include "scheme/profile/ProfileEventsData.h"
 #include "scheme/profile/ProfileItemsData.h"
 #include "scheme/profile/ProfilePaymentsData.h"
-#include "scheme/profile/ProfilePiggyData.h"
 #include "scheme/profile/ProfileSettingsData.h"
-#include "scheme/profile/ProfileStarfallData.h"
 #include "scheme/profile/ProfileStatsData.h"
 #include "scheme/profile/ProfileTestsData.h"
-#include "scheme/profile/ProfileWheelData.h"
-#include "scheme/profile/PuzzleProgressData.h"
 #include "scheme/profile/TutorialData.h"
+#include "scheme/profile/features/ProfileAvatarsData.h"
+#include "scheme/profile/features/ProfilePiggyData.h"
+#include "scheme/profile/features/ProfileStarfallData.h"
+#include "scheme/profile/features/ProfileWheelData.h"
+#include "scheme/profile/features/PuzzleProgressData.h"
 
 namespace zelkor {
 

@@ -11,7 +11,7 @@
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfilePayments.h"
 #include "app/profile/ProfileSettings.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "cheats/categories/Categories.h"
 #include "cheats/categories/CheatControls.h"
 #include "core/logs/Logs.h"
@@ -20,9 +20,9 @@
 #include "engine/services/AdNetwork.h"
 #include "level/LevelPanel.h"
 #include "meta/puzzles/PuzzleManager.h"
-#include "scheme/config/AchievementsData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/features/AchievementsData.h"
 #include "services/ads/AdsController.h"
 
 namespace zelkor {

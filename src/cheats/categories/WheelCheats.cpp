@@ -1,10 +1,10 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "cheats/categories/Categories.h"
 #include "cheats/categories/CheatControls.h"
 #include "meta/wheel/WheelManager.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/WheelData.h"
 
 namespace zelkor {
 

@@ -1,7 +1,7 @@
 #include "level/cells/BubbleView.h"
 
 #include "engine/scene/Node.h"
-#include "ui/components/ImageAnimator.h"
+#include "ui/motion/ImageAnimator.h"
 
 namespace zelkor {
 

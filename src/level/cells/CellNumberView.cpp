@@ -9,7 +9,7 @@
 #include "level/LevelTheme.h"
 #include "level/goals/LevelGoals.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/ShakeContainer.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 

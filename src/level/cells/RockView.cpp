@@ -11,7 +11,7 @@
 #include "level/field/FieldCell.h"
 #include "level/goals/LevelGoals.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/ShakeContainer.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 

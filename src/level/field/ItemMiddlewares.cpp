@@ -6,8 +6,8 @@
 #include "level/LevelPanel.h"
 #include "level/field/FieldCell.h"
 #include "level/tray/LevelBlocks.h"
-#include "scheme/config/AvatarsData.h"
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/StarfallData.h"
 
 namespace zelkor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/profile/Profile.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "core/math/WeightList.h"
 #include "engine/services/Haptics.h"
 #include "level/LevelController.h"
@@ -17,7 +17,7 @@
 #include "level/tray/LevelBlocks.h"
 #include "meta/tutorial/TutorialManager.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/EffectController.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/profile/Profile.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"

@@ -16,8 +16,8 @@
 #include "level/tray/LevelBlocks.h"
 #include "level/tray/LevelExtraBlock.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/EffectController.h"
-#include "ui/components/RotateController.h"
+#include "ui/motion/EffectController.h"
+#include "ui/motion/RotateController.h"
 
 namespace zelkor {
 namespace {

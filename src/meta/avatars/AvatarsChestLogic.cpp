@@ -5,7 +5,7 @@
 #include "app/profile/ProfileStats.h"
 #include "core/math/DefaultRNG.h"
 #include "core/utils/ListExtensions.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 
 namespace zelkor {
 namespace {

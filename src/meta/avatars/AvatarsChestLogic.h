@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/profile/ProfileAvatars.h"
+#include "app/profile/features/ProfileAvatars.h"
 
 namespace zelkor {
 

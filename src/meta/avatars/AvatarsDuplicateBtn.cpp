@@ -4,7 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "meta/avatars/AvatarsManager.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 
 namespace zelkor {
 

@@ -7,8 +7,8 @@
 #include "core/utils/ColorUtils.h"
 #include "engine/base/Log.h"
 #include "meta/avatars/AvatarsChestLogic.h"
-#include "scheme/config/AvatarsData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/features/AvatarsData.h"
 
 namespace zelkor {
 namespace {

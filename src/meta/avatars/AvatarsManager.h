@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/profile/ProfileAvatars.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "core/calendar/CalendarActiveRange.h"
 #include "engine/base/Color.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/AvatarsPanel.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "ui/lang/LangText.h"
 
 namespace zelkor {

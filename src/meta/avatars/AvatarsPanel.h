@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/profile/ProfileAvatars.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "engine/scene/Template.h"
 #include "meta/avatars/AvatarChestPartListItem.h"
 #include "ui/panels/PanelBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include "app/Cfg.h"
 #include "engine/graphics/RawImage.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "ui/images/ImageCache.h"
 
 namespace zelkor {

@@ -7,9 +7,9 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
-#include "app/profile/ProfilePiggy.h"
 #include "app/profile/ProfileSettings.h"
-#include "app/profile/ProfileStarfall.h"
+#include "app/profile/features/ProfilePiggy.h"
+#include "app/profile/features/ProfileStarfall.h"
 #include "core/net/InternetChecker.h"
 #include "core/stats/Stats.h"
 #include "engine/graphics/Image.h"
@@ -33,14 +33,14 @@
 #include "meta/tutorial/TutorialManager.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "services/ads/AdMediation.h"
 #include "services/stats/events/MetaEvents.h"
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/EffectController.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/flights/FlyingItem.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 

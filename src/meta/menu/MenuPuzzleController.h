@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "meta/puzzles/JigsawView.h"
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/PuzzlesData.h"
 
 namespace zelkor {
 

@@ -6,13 +6,13 @@
 #include "app/Application.h"
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfilePiggy.h"
+#include "app/profile/features/ProfilePiggy.h"
 #include "core/utils/StringUtils.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "meta/piggy/PiggyPanel.h"
-#include "scheme/config/PiggyData.h"
+#include "scheme/config/features/PiggyData.h"
 #include "ui/audio/SoundCfg.h"
 
 namespace zelkor {

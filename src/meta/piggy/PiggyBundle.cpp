@@ -1,7 +1,7 @@
 #include "meta/piggy/PiggyBundle.h"
 
 #include "app/profile/Profile.h"
-#include "app/profile/ProfilePiggy.h"
+#include "app/profile/features/ProfilePiggy.h"
 #include "core/utils/StringUtils.h"
 #include "engine/text/Label.h"
 #include "meta/piggy/PiggyPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme/config/AchievementsData.h"
+#include "scheme/config/features/AchievementsData.h"
 #include "ui/lists/SmallList.h"
 
 namespace zelkor {

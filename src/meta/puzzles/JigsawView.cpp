@@ -4,7 +4,7 @@
 #include "core/utils/ListExtensions.h"
 #include "engine/scene/Node.h"
 #include "meta/puzzles/PuzzleLoadedImage.h"
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/PuzzlesData.h"
 
 namespace zelkor {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "meta/puzzles/JigsawView.h"
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/PuzzlesData.h"
 #include "ui/components/TapHandler.h"
 #include "ui/lists/IListItem.h"
 

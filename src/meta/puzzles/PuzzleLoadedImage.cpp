@@ -5,7 +5,7 @@
 #include "app/Cfg.h"
 #include "engine/graphics/RawImage.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/PuzzlesData.h"
 #include "ui/images/ImageCache.h"
 
 namespace zelkor {

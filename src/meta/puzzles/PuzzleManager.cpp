@@ -5,7 +5,7 @@
 #include "app/Cfg.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "core/utils/ListExtensions.h"
 
 namespace zelkor {

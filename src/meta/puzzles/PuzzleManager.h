@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "scheme/config/PuzzlesData.h"
+#include "scheme/config/features/PuzzlesData.h"
 
 namespace zelkor {
 

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "engine/layout/ScrollView.h"
 #include "meta/profile/Notifications.h"
 #include "meta/puzzles/FullPuzzleView.h"

@@ -3,11 +3,11 @@
 #include "app/Cfg.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileStarfall.h"
+#include "app/profile/features/ProfileStarfall.h"
 #include "core/calendar/Calendar.h"
 #include "engine/base/Log.h"
 #include "scheme/config/MainConfigData.h"
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/StarfallData.h"
 
 namespace zelkor {
 namespace {

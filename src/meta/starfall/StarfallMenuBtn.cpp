@@ -1,11 +1,11 @@
 #include "meta/starfall/StarfallMenuBtn.h"
 
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileStarfall.h"
+#include "app/profile/features/ProfileStarfall.h"
 #include "engine/scene/Node.h"
 #include "meta/starfall/StarfallManager.h"
 #include "meta/starfall/StarfallPanel.h"
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "ui/UI.h"
 #include "ui/lang/LangText.h"
 

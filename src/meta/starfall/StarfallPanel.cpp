@@ -4,7 +4,7 @@
 
 #include "app/Application.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileStarfall.h"
+#include "app/profile/features/ProfileStarfall.h"
 #include "core/calendar/Calendar.h"
 #include "core/time/DelayedCall.h"
 #include "core/utils/StringUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "ui/lists/SmallList.h"
 
 namespace zelkor {

@@ -2,7 +2,7 @@
 
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/TutorialProgress.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "core/logs/Logs.h"
 #include "core/stats/Stats.h"
 #include "engine/base/Log.h"

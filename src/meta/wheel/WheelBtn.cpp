@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "core/calendar/Calendar.h"
 #include "core/math/RNG.h"
 #include "engine/scene/Node.h"

@@ -5,7 +5,7 @@
 #include "app/Cfg.h"
 #include "core/math/WeightList.h"
 #include "engine/base/Log.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/WheelData.h"
 
 namespace zelkor {
 namespace {

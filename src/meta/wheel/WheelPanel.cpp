@@ -6,7 +6,7 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "core/calendar/Calendar.h"
 #include "core/math/RNG.h"
 #include "engine/graphics/Image.h"

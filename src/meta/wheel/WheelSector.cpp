@@ -2,12 +2,12 @@
 
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "core/utils/ColorUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
-#include "ui/components/EffectController.h"
 #include "ui/images/ItemIcons.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/Nullable.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/WheelData.h"
 #include "ui/lists/SmallList.h"
 
 namespace zelkor {

@@ -8,9 +8,9 @@
 #include "templates/avatars/AvatarPicture.h"
 #include "templates/avatars/AvatarTiles.h"
 #include "templates/skin/Skin.h"
-#include "ui/components/AnimatedBlock.h"
-#include "ui/components/EffectController.h"
 #include "ui/flights/FlyingItem.h"
+#include "ui/motion/AnimatedBlock.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/dialogs/GiveItemPanel.h"
 
 #include "templates/skin/Skin.h"
-#include "ui/components/EffectController.h"
-#include "ui/components/RotateController.h"
+#include "ui/motion/EffectController.h"
+#include "ui/motion/RotateController.h"
 
 namespace zelkor {
 namespace {

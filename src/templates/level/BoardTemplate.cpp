@@ -14,9 +14,9 @@
 #include "templates/level/CellTemplates.h"
 #include "templates/skin/Frames.h"
 #include "templates/skin/Layouts.h"
-#include "ui/components/AnimatedBlock.h"
-#include "ui/components/PulseImageController.h"
-#include "ui/components/ShakeContainer.h"
+#include "ui/motion/AnimatedBlock.h"
+#include "ui/motion/PulseImageController.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 

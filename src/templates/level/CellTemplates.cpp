@@ -13,8 +13,8 @@
 #include "templates/skin/Effects.h"
 #include "templates/skin/Layouts.h"
 #include "templates/skin/Texts.h"
-#include "ui/components/ImageAnimator.h"
-#include "ui/components/ShakeContainer.h"
+#include "ui/motion/ImageAnimator.h"
+#include "ui/motion/ShakeContainer.h"
 
 namespace zelkor {
 

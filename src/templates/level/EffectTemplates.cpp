@@ -8,7 +8,7 @@
 #include "templates/level/CellTemplates.h"
 #include "templates/skin/Effects.h"
 #include "templates/skin/Layouts.h"
-#include "ui/components/EffectController.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 

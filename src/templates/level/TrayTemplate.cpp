@@ -9,7 +9,7 @@
 #include "templates/level/CellTemplates.h"
 #include "templates/skin/Effects.h"
 #include "templates/skin/Layouts.h"
-#include "ui/components/RotateController.h"
+#include "ui/motion/RotateController.h"
 
 namespace zelkor {
 

@@ -5,8 +5,8 @@
 #include "meta/starfall/StarfallMenuBtn.h"
 #include "templates/menu/MenuParts.h"
 #include "templates/puzzles/PuzzlePictures.h"
-#include "ui/components/EffectController.h"
 #include "ui/flights/FlyingItem.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 namespace {

@@ -1,7 +1,7 @@
 #include "meta/piggy/PiggyPanel.h"
 
 #include "app/profile/Profile.h"
-#include "app/profile/ProfilePiggy.h"
+#include "app/profile/features/ProfilePiggy.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ClipArea.h"

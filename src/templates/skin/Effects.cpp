@@ -3,7 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/AlphaGroup.h"
 #include "templates/skin/Layouts.h"
-#include "ui/components/RotateController.h"
+#include "ui/motion/RotateController.h"
 
 namespace zelkor::skin {
 

@@ -1,7 +1,7 @@
-#include "app/startup/PreloaderPanel.h"
+#include "ui/startup/PreloaderPanel.h"
 
 #include "templates/skin/Skin.h"
-#include "ui/components/LoadingWheel.h"
+#include "ui/motion/LoadingWheel.h"
 
 namespace zelkor {
 namespace {

@@ -1,8 +1,8 @@
 #include "meta/wheel/WheelPanel.h"
 
 #include "templates/skin/Skin.h"
-#include "ui/components/EffectController.h"
 #include "ui/graphics/SoftShadow.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/time/Ticker.h"
 #include "engine/base/Error.h"
 #include "engine/time/Clock.h"
-#include "ui/components/AnimatedBlock.h"
 #include "ui/lang/LangText.h"
+#include "ui/motion/AnimatedBlock.h"
 
 namespace zelkor {
 namespace {

@@ -15,9 +15,9 @@
 #include "meta/wallet/WalletBehaviour.h"
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
-#include "ui/components/EffectController.h"
 #include "ui/flights/TransformTweenExtensions.h"
 #include "ui/images/ItemIcons.h"
+#include "ui/motion/EffectController.h"
 
 namespace zelkor {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/images/Avatar.h"
 
 #include "app/Cfg.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "ui/images/ImageCache.h"
 
 namespace zelkor {

@@ -7,7 +7,7 @@
 #include "app/profile/ProfileTests.h"
 #include "core/stats/Stats.h"
 #include "scheme/config/AdsConfigData.h"
-#include "scheme/config/PiggyData.h"
+#include "scheme/config/features/PiggyData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "services/stats/ZelkorStats.h"
 #include "support/GameData.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/json/JsonUtils.h"
-#include "support/SteppedClock.h"
+#include "support/fakes/SteppedClock.h"
 
 namespace zelkor {
 namespace {

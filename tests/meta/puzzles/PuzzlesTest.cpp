@@ -3,7 +3,7 @@
 #include "app/Cfg.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"

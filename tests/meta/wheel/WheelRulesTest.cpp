@@ -2,9 +2,9 @@
 
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "meta/wheel/WheelManager.h"
-#include "scheme/config/WheelData.h"
+#include "scheme/config/features/WheelData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 

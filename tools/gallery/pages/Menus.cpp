@@ -3,7 +3,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
-#include "app/profile/PuzzleProgress.h"
+#include "app/profile/features/PuzzleProgress.h"
 #include "gallery/GalleryPage.h"
 #include "scheme/config/MainConfigData.h"
 #include "ui/UI.h"

@@ -1,5 +1,5 @@
 #include "app/profile/Profile.h"
-#include "app/profile/ProfilePiggy.h"
+#include "app/profile/features/ProfilePiggy.h"
 #include "gallery/GalleryPage.h"
 #include "meta/bank/BankPanel.h"
 #include "support/Menus.h"

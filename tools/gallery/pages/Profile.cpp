@@ -2,8 +2,8 @@
 
 #include "app/profile/AchievementsProgress.h"
 #include "app/profile/ClassicProgress.h"
-#include "app/profile/ProfileAvatars.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "engine/layout/ScrollView.h"
 #include "gallery/GalleryPage.h"
 #include "meta/menu/RateUsPanel.h"

@@ -1,8 +1,8 @@
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileStarfall.h"
+#include "app/profile/features/ProfileStarfall.h"
 #include "gallery/GalleryPage.h"
 #include "meta/starfall/StarfallManager.h"
-#include "scheme/config/StarfallData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "support/Menus.h"
 
 namespace zelkor {

@@ -1,6 +1,6 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileWheel.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "gallery/GalleryPage.h"
 #include "meta/wheel/WheelPanel.h"
 

@@ -1,12 +1,12 @@
 #include "meta/avatars/album/AvatarCollectionItem.h"
 
 #include "app/Cfg.h"
-#include "app/profile/ProfileAvatars.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "core/utils/ColorUtils.h"
 #include "engine/graphics/Image.h"
 #include "meta/avatars/AvatarPartsListItem.h"
 #include "meta/avatars/album/MainAvatar.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "ui/lang/LangText.h"
 
 namespace zelkor {

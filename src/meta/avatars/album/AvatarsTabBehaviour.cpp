@@ -3,7 +3,7 @@
 #include "app/Cfg.h"
 #include "meta/avatars/album/AvatarEventPromo.h"
 #include "meta/avatars/album/AvatarStarterBundle.h"
-#include "scheme/config/AvatarsData.h"
+#include "scheme/config/features/AvatarsData.h"
 #include "ui/UI.h"
 
 namespace zelkor {

@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "app/profile/Profile.h"
-#include "app/profile/ProfileAvatars.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/profile/features/ProfileAvatars.h"
 #include "engine/scene/Node.h"
 #include "meta/avatars/CollectionAvatar.h"
 #include "ui/audio/SoundCfg.h"
