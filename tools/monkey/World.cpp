@@ -16,14 +16,19 @@ constexpr const char* kItems[] = {"lifes", "lightning", "rotator", "warehouse"};
 constexpr int kItemCounts[] = {0, 0, 1, 5, 40};
 constexpr int kBucksCounts[] = {0, 150, 2000, 50'000};
 
-/// Enough for a whole collection of avatars, which no run is long enough to earn.
-void SeedHoardOfKeys()
+/// Every collection of avatars lacks one part, and there are keys to find it: no run is long enough to earn a whole
+/// one.
+void SeedCollector()
 {
     constexpr int kKeys = 500;
+    constexpr int kAvatars = 12;
     const auto configured = JsonUtils::FromRemoteOrConfig<AvatarsData>("avatars", "Configs");
     ProfileAvatarsData avatars;
-    for (const auto& [name, collection] : *configured->collections)
+    for (const auto& [name, collection] : *configured->collections) {
         (*avatars.keys)[name] = kKeys;
+        for (int number = 1; number <= kAvatars; ++number)
+            (*avatars.parts)[name + std::to_string(number)] = configured->partsToOpen - (number == kAvatars ? 1 : 0);
+    }
     JsonUtils::SavePref("avatars", avatars);
 }
 
@@ -66,7 +71,7 @@ void World::SeedPlayer(Dice& dice, Career career)
     seed.pastEventsStarted = dice.OneIn(2);
     SeedProfile(seed);
     if (career == Career::Late && dice.OneIn(3))
-        SeedHoardOfKeys();
+        SeedCollector();
     description = fmt::format("level {}", seed.level);
 }
 
