@@ -22,11 +22,21 @@ GalleryPage::Staging OverTheSky(void (*show)())
     };
 }
 
+/// A prize is noted in the profile as it sets off, so this needs the whole game.
+GalleryPage::Staging Giving(const char* item, int count, const char* source)
+{
+    return [=](Driver& game) {
+        game.StartWith({.level = 12}).Wait(1s);
+        GiveItemPanel::Show(item, count, source, "earned");
+        game.Wait(1200ms);
+    };
+}
+
 const GalleryPage pages[] = {
     {"AlertPanel", OverTheSky([] { AlertPanel::Show(kMessage, "No video"); })},
     {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(kMessage); })},
-    {"GiveItemPanel", OverTheSky([] { GiveItemPanel::Show("bucks", 1250, "piggy", "earned"); })},
-    {"GiveItemPanel-booster", OverTheSky([] { GiveItemPanel::Show("lightning", 2, "starfall", "earned"); })},
+    {"GiveItemPanel", Giving("bucks", 1250, "piggy")},
+    {"GiveItemPanel-booster", Giving("lightning", 2, "starfall")},
     {"LanguagePanel", OverTheSky([] { UI::languagePanel.Show(); })},
 };
 

@@ -24,7 +24,7 @@ Driver& Start(Driver& game, int level = 47)
     StartInMenu(game, {.level = level, .items = items});
     Profile::events.StartPeriod("starterBundle", 24 * 3600);
     AdMediation::banner.Show(UI::BottomBanner);
-    return game.Wait(1500ms);
+    return game.Wait(4s);
 }
 
 void StageLevel(Driver& game)
