@@ -30,7 +30,13 @@ void Logs::ShowPopup(const std::string& message, const std::string& stackTrace, 
 
     if (!instance->container)
         instance->container = instance->containerTemplate.Instantiate<DebugLoggerContainer>(instance->GetNode());
-    instance->itemTemplate.Instantiate<DebugLoggerItem>(*instance->container->root).Show(type, message, stackTrace);
+
+    // An error in every frame would otherwise bury the game under them.
+    constexpr size_t kMostPopups = 30;
+    Node& popups = *instance->container->root;
+    if (popups.Children().size() >= kMostPopups)
+        popups.Children().front()->Destroy();
+    instance->itemTemplate.Instantiate<DebugLoggerItem>(popups).Show(type, message, stackTrace);
 }
 
 std::string Logs::GetLog(bool inverted)
