@@ -13,6 +13,8 @@ void AllCheats::AddCheats()
     FlagCheats::Init();
     AdsCheats::Init();
     CommonCheats::Init();
+    // Once more, as the console has always been given it: a factory that is registered already keeps its one place.
+    FlagCheats::Init();
     ItemsCheats::Init();
     EventsCheats::Init();
     ABTestsCheats::Init();

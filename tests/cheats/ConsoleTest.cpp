@@ -2,6 +2,7 @@
 #include "app/abtests/AB.h"
 #include "app/config/FlagsData.h"
 #include "app/profile/AchievementsProgress.h"
+#include "app/profile/ClassicProgress.h"
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfilePayments.h"
@@ -10,11 +11,13 @@
 #include "app/profile/features/ProfileAvatars.h"
 #include "app/profile/features/ProfilePiggy.h"
 #include "app/profile/features/ProfileStarfall.h"
+#include "app/profile/features/ProfileWheel.h"
 #include "app/profile/features/PuzzleProgress.h"
 #include "cheats/admin/Admin.h"
 #include "cheats/admin/AdminControls.h"
 #include "cheats/admin/AdminPanel.h"
 #include "core/json/JsonUtils.h"
+#include "engine/io/Preferences.h"
 #include "engine/layout/ScrollView.h"
 #include "engine/platform/Deployment.h"
 #include "engine/text/Label.h"
@@ -83,6 +86,22 @@ protected:
 
     std::string TextOf(const std::string& owner) { return game.Get(owner + "/field").Get<TextField>().Text(); }
 
+    /// Edits the category's record through "Profile data", then empties it with `reset`, reading both from the save.
+    template <class T>
+    void ExpectReset(const ProfileModule<T>& module, const std::string& category, const std::string& reset,
+                     const std::string& edit)
+    {
+        SCOPED_TRACE(category);
+        const auto saved = [&] { return JsonUtils::GetJsonString(*JsonUtils::LoadPref<T>(module.GetModuleName())); };
+        const std::string defaults = JsonUtils::GetJsonString(T());
+        Edit(category + "/Profile data", edit);
+        game.Frame();
+        EXPECT_NE(saved(), defaults);
+        Press(category + "/" + reset);
+        game.Frame();
+        EXPECT_EQ(saved(), defaults);
+    }
+
     static std::vector<std::string> Categories()
     {
         std::vector<std::string> names;
@@ -126,6 +145,8 @@ TEST_F(ConsoleTest, OnlyALongHoldUnlocksItAndThenEveryControlWorks)
                 ElementsAre("Puzzles", "Adventure", "Endless mode", "Achievements", "Flags", "Advertisments", "Common",
                             "Items", "Events", "AB tests", "Avatars", "Wheel event", "Piggy event", "Haptics", "Stats",
                             "Starfall event", "Experimental"));
+    const auto isFlag = [](const auto& entry) { return entry->category == "Flags"; };
+    EXPECT_EQ(std::ranges::count_if(Admin::cheats, isFlag), std::ssize(Flags::data().GetAvailableFlags()) + 2);
 
     Cfg::wheel->adSpins = 0;
     for (const auto& entry : std::vector(Admin::cheats)) {
@@ -221,6 +242,46 @@ TEST_F(ConsoleTest, AnEditorReplacesAndSavesARecordUnlessItsTextHoldsNone)
     Admin::Hide();
     Admin::Show();
     Reach("Adventure/Level(1-1000): ");
+}
+
+TEST_F(ConsoleTest, EachResetPutsTheDefaultsOfItsRecordInTheSave)
+{
+    Open();
+    ExpectReset(Profile::puzzleDeprecated, "Puzzles", "Clean all data", R"({"freezeLevel": 9})");
+    ExpectReset(Profile::achievements, "Achievements", "Clean all data", R"({"progresses": [{"name": "any"}]})");
+    ExpectReset(Profile::events, "Events", "Clean all data", R"({"started": ["spring"]})");
+    ExpectReset(Profile::tests, "AB tests", "Clean all data", R"({"room": 4})");
+    ExpectReset(Profile::avatars, "Avatars", "Cleaan all data", R"({"parts": {"fox1": 2}})");
+    ExpectReset(Profile::wheel, "Wheel event", "Clean all data", R"({"totalSpins": 5})");
+    ExpectReset(Profile::piggy, "Piggy event", "Clean all", R"({"boughtCounter": 2})");
+    ExpectReset(Profile::starfall, "Starfall event", "Clean all", R"({"stars": 7})");
+
+    Edit("Endless mode/Profile data", R"({"maxScore": 900})");
+    game.Frame();
+    EXPECT_EQ(JsonUtils::LoadPref<ClassicProgressData>("classic")->maxScore, 900);
+}
+
+TEST_F(ConsoleTest, SwitchesAndTheRoomReachTheSave)
+{
+    Open();
+    Press("Advertisments/Ads instant reward");
+    Press("Common/Logging");
+    Press("Stats/Debug warnings");
+    Enter("AB tests/Текущая комната (-1: Используется Remote)", "3");
+    game.Frame();
+    const Nullable<ProfileSettingsData> settings = JsonUtils::LoadPref<ProfileSettingsData>("settings");
+    EXPECT_TRUE(settings->instantReward);
+    EXPECT_EQ(settings->logEnabled, Log::isEnabled);
+    EXPECT_EQ(Preferences::Get().GetInt("statWarnings"), 1);
+    EXPECT_EQ(JsonUtils::LoadPref<ProfileTestsData>("tests")->room, 3);
+
+    Press("Common/Logging");
+    Press("Stats/Debug warnings");
+    Enter("AB tests/Текущая комната (-1: Используется Remote)", "-1");
+    game.Frame();
+    EXPECT_EQ(JsonUtils::LoadPref<ProfileSettingsData>("settings")->logEnabled, !settings->logEnabled);
+    EXPECT_EQ(Preferences::Get().GetInt("statWarnings"), 0);
+    EXPECT_EQ(Profile::tests.data->room, -1);
 }
 
 TEST_F(ConsoleTest, ThePushTokenStaysOutOfTheLogEvenWhenAnEditOfItFails)
@@ -333,6 +394,14 @@ TEST_F(ConsoleTest, CheatsThatQuitSaveFirst)
     Flags::dynamicComplexity = wasSet;
     Flags::data().LoadDebugFlags();
     EXPECT_NE(bool(Flags::dynamicComplexity), wasSet);
+
+    host.device.hasQuit = false;
+    Press("Flags/Release restore flags");
+    EXPECT_TRUE(host.device.hasQuit);
+    host.ReopenPreferences();
+    Flags::dynamicComplexity = wasSet;
+    Flags::data().LoadDebugFlags();
+    EXPECT_EQ(bool(Flags::dynamicComplexity), wasSet);
 }
 
 TEST_F(ConsoleTest, TheWheelSimulationReportsTheWorthOfEachSpin)

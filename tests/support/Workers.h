@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +14,13 @@
 
 namespace zelkor {
 
-/// The game's services are static, so each piece of work gets a process of its own, as many at once as there are cores.
+/// The game's services are static, so each piece of work gets a process of its own, as many at once as there are cores
+/// that this process may run on (`taskset` narrows them).
 class Workers {
 public:
     void Start(const std::string& name, const std::function<bool()>& work)
     {
-        if (names.size() >= std::max(1u, std::thread::hardware_concurrency()))
+        if (names.size() >= kCores)
             AwaitOne();
         const pid_t child = fork();
         if (child < 0)
@@ -46,6 +48,16 @@ private:
         failures += status != 0;
         names.erase(child);
     }
+
+    static size_t CountCores()
+    {
+        cpu_set_t cores;
+        if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+            return std::max(1u, std::thread::hardware_concurrency());
+        return size_t(std::max(1, CPU_COUNT(&cores)));
+    }
+
+    inline static const size_t kCores = CountCores();
 
     std::map<pid_t, std::string> names;
     int failures = 0;
