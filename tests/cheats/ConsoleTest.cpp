@@ -22,6 +22,9 @@
 #include "engine/platform/Deployment.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
+#include "level/cells/RockView.h"
+#include "level/field/FieldCell.h"
+#include "level/field/LevelField.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "scheme/config/BankConfigData.h"
@@ -37,6 +40,34 @@ namespace zelkor {
 namespace {
 
 using testing::ElementsAre;
+
+/// What the console's sample levels put on the board. The bonus level also gets the bucks that its rules mix in.
+struct SampleBoard {
+    int bubbles = 0;
+    int rocks = 0;
+    int leastBucks = 0;
+};
+
+const std::map<std::string, SampleBoard> kSampleBoards{
+    {"Bubbles", {.bubbles = 64}},    {"Rocks", {.rocks = 1}}, {"Rocks 3x3", {.rocks = 1}},
+    {"Rocks 3x2 2x3", {.rocks = 4}}, {"Time pressing", {}},   {"Bonus Level", {.leastBucks = 4}}};
+
+void ExpectSampleBoard(const LevelField& field, const SampleBoard& expected)
+{
+    int bubbles = 0;
+    int bucks = 0;
+    std::set<const RockView*> rocks;
+    for (const FieldCell* cell : field.cells) {
+        bubbles += cell->hasBubble;
+        bucks += cell->hasBucks();
+        if (cell->hasRock())
+            rocks.insert(cell->rock.Get());
+    }
+    EXPECT_EQ(bubbles, expected.bubbles);
+    EXPECT_EQ(std::ssize(rocks), expected.rocks);
+    EXPECT_GE(bucks, expected.leastBucks);
+    EXPECT_EQ(bucks > 0, expected.leastBucks > 0);
+}
 
 /// Controls go by "<category>/<name>".
 class ConsoleTest : public GameTest {
@@ -157,6 +188,7 @@ TEST_F(ConsoleTest, OnlyALongHoldUnlocksItAndThenEveryControlWorks)
         if (entry->category == "Experimental") {
             EXPECT_TRUE(LevelDriver(game).WaitUntilPlayable().IsActive());
             EXPECT_EQ(LevelPanel::instance->isFromCache, entry->name != "Bonus Level");
+            ExpectSampleBoard(*LevelPanel::instance->field, kSampleBoards.at(entry->name));
         }
         ASSERT_THAT(host.TakeErrors(), testing::IsEmpty());
     }
