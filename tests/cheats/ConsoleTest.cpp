@@ -211,6 +211,7 @@ TEST_F(ConsoleTest, EachOpeningMakesItsEntriesAnewAndItsValuesEndWithIt)
     const Handler<> factory = +[] {
         ++runs;
         Admin::ShowValue("Last", "Reads", [] { return std::to_string(++reads); }).order = 0;
+        Admin::AddAction("Puzzles", "Late", {});
     };
     Open();
     Admin::Toggle();
@@ -220,8 +221,11 @@ TEST_F(ConsoleTest, EachOpeningMakesItsEntriesAnewAndItsValuesEndWithIt)
     Admin::Show();
     Admin::Show();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Admin::cheats.size(), entries + 1);
+    EXPECT_EQ(Admin::cheats.size(), entries + 2);
     EXPECT_EQ(Categories().front(), "Last");
+    EXPECT_EQ(Categories().at(1), "Puzzles");
+    game.Frame().Tap("Puzzles header");
+    EXPECT_EQ(game.Get("Puzzles").Children().back()->Name(), "Late");
 
     game.Wait(2s).Tap("exitBtn");
     const int readsWhileOpen = reads;
