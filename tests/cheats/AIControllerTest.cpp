@@ -81,6 +81,29 @@ TEST_F(AIControllerTest, PrefersALineToASnugFit)
     EXPECT_TRUE(LevelDriver::Piece(1).IsEmpty());
 }
 
+TEST_F(AIControllerTest, PlacesTheOnlyPieceThatFits)
+{
+    Start();
+    play.Adventure(MakeLevel({"r r ", " r r", "r r ", " r r"}, {"s2", "s1", "s2"}));
+    LevelController::skipAnimations = true;
+    AIController::DoMove();
+
+    EXPECT_FALSE(LevelDriver::Piece(0).IsEmpty());
+    EXPECT_TRUE(LevelDriver::Piece(1).IsEmpty());
+}
+
+TEST_F(AIControllerTest, OfEqualPiecesPlacesTheFirstInItsFirstCorner)
+{
+    Start();
+    play.Adventure(MakeLevel(Texts(4, "    "), {"s1", "s1", "s1"}));
+    LevelController::skipAnimations = true;
+    AIController::DoMove();
+
+    EXPECT_TRUE(LevelDriver::Piece(0).IsEmpty());
+    EXPECT_FALSE(LevelDriver::Piece(1).IsEmpty());
+    EXPECT_FALSE(Field().GetCell(0, 0)->isEmpty());
+}
+
 TEST_F(AIControllerTest, SendsAHeldPieceBackBeforeItMoves)
 {
     Start();
