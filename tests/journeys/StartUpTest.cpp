@@ -4,15 +4,18 @@
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileSettings.h"
+#include "app/startup/RemoteConfigManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Deployment.h"
 #include "engine/text/Label.h"
+#include "host/services/HttpRemoteConfig.h"
 #include "scheme/config/features/PiggyData.h"
 #include "services/ads/AdMediation.h"
 #include "services/stats/ZelkorStats.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 #include "ui/lang/Lang.h"
 
 namespace zelkor {
@@ -43,7 +46,7 @@ protected:
         EXPECT_FALSE(game.Sees("PreloaderPanel"));
     }
 
-    const DateTime launched = host.clock.now;
+    DateTime launched = host.clock.now;
 };
 
 TEST_F(StartUpTest, RemoteValuesThatComeInTimeAreUsedAfterTheShortestWait)
@@ -100,6 +103,37 @@ TEST_F(StartUpTest, TheShortestWaitCountsFromTheAdLayersAnswer)
     game.BeginStart().Wait(2s);
     host.ads.BecomeReady();
     ExpectMenuAfter(3020ms);
+}
+
+TEST_F(StartUpTest, OverHttpTheMenuComesWhateverTheServerDoes)
+{
+    Deployment::current.apiServer.clear();
+    const auto launch = [&](const char* address, std::optional<std::string> answer, TimeSpan menuAfter) {
+        return EarlierRun([&] {
+            host.UseRealWeb();
+            LoopbackServer server;
+            if (answer)
+                server.Answer("/config", *answer);
+            else
+                server.NeverAnswer("/config");
+            const HttpRemoteConfig remote(*address ? server.Url(address) : "", host.device.DataFolder());
+
+            launched = host.clock.now;
+            // Frames of no length, so that the game's clock waits for the sockets.
+            game.BeginStart().AwaitOutside(
+                [&] { return answer ? RemoteConfigManager::isReady : !server.Requests().empty(); });
+            ExpectMenuAfter(menuAfter);
+            return fmt::format("piggy from level {}, asked {}", Cfg::piggy->minLevel, server.Requests().size());
+        });
+    };
+    const std::string good = fmt::format(R"({{"piggy":{}}})", JsonUtils::GetJsonString(std::string(kRemotePiggy)));
+    const std::string asBuilt =
+        fmt::format("piggy from level {}", JsonUtils::LoadResource<PiggyData>("Configs/piggy")->minLevel);
+
+    EXPECT_EQ(launch("", good, 1s), asBuilt + ", asked 0");
+    EXPECT_EQ(launch("/config", "<html>", 1s), asBuilt + ", asked 1");
+    EXPECT_EQ(launch("/config", std::nullopt, 5s), asBuilt + ", asked 1");
+    EXPECT_EQ(launch("/config", good, 1s), "piggy from level 777, asked 1");
 }
 
 TEST_F(StartUpTest, ASilentAdLayerIsGivenUpAndStillLearnsTheSettingsIfItAnswersLater)
