@@ -186,6 +186,9 @@ TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
     }
     EXPECT_EQ(liveDays["avatars"], 7);
     EXPECT_GT(liveDays["starfall"], 0);
+    // A collection comes round again until it is finished.
+    EXPECT_THAT(Cfg::avatars->cycleEvents.OrEmpty(), testing::IsSupersetOf(*Cfg::avatars->events));
+    EXPECT_GT(Cfg::main->repeatStart, 0) << "without repeats, the events end with the adventure";
 }
 
 TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
