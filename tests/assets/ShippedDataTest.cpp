@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/Cfg.h"
 #include "app/Flags.h"
 #include "app/config/DocumentChecks.h"
@@ -150,6 +152,28 @@ TEST_F(ShippedDataTest, PacksAndPrizesNameOnlyWhatExists)
         ExpectKnownItem(prize.GetPrize().first);
 }
 
+TEST_F(ShippedDataTest, FeaturesOpenOneAtATimeOverTheFirstFortyLevels)
+{
+    std::map<int, std::vector<std::string>> openings;
+    for (const EventConfigData& event : *Cfg::events->list) {
+        if (const int level = event.requirements->level; level > 1)
+            openings[level].push_back(*event.id);
+    }
+    openings[Cfg::ads->removeAdLevel].push_back("removeAds");
+    openings[Cfg::ads->adsPromo->minLevel].push_back("adsPromo");
+    openings[Cfg::bank->watchAd->level].push_back("watchAd");
+    openings[Cfg::main->rateUsLevel].push_back("rateUs");
+    openings[Cfg::wheel->minLevel].push_back("wheel");
+    openings[Cfg::avatars->minLevel].push_back("avatars");
+    openings[Cfg::piggy->minLevel].push_back("piggy");
+    openings[Cfg::starfall->minLevel].push_back("starfall");
+
+    EXPECT_EQ(openings.size(), 13u);
+    for (const auto& [level, features] : openings)
+        EXPECT_EQ(features.size(), 1u) << level << ": " << testing::PrintToString(features);
+    EXPECT_LE(openings.rbegin()->first, 40);
+}
+
 TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
 {
     game.JumpClock(20 * 365 * 24h);
@@ -162,6 +186,9 @@ TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
     }
     EXPECT_EQ(liveDays["avatars"], 7);
     EXPECT_GT(liveDays["starfall"], 0);
+    // A collection comes round again until it is finished.
+    EXPECT_THAT(Cfg::avatars->cycleEvents.OrEmpty(), testing::IsSupersetOf(*Cfg::avatars->events));
+    EXPECT_GT(Cfg::main->repeatStart, 0) << "without repeats, the events end with the adventure";
 }
 
 TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)

@@ -121,7 +121,7 @@ TEST_F(Offers, LivesCanBeTakenAgainButNotWithoutTheirPack)
 
 TEST_F(Offers, OnlyAnAdWatchedToItsEndPaysBucks)
 {
-    game.StartWith({.level = 14, .prepare = [] { Cfg::bank->watchAd->items = TextMap<int>{{"bucks", 50}}; }}).Wait(1s);
+    game.StartWith({.level = 15, .prepare = [] { Cfg::bank->watchAd->items = TextMap<int>{{"bucks", 50}}; }}).Wait(1s);
     EXPECT_EQ(game.Text("watchAdBtn/countLabel"), "+50");
     host.ads.outcome = FakeAdNetwork::Outcome::ClosedEarly;
     game.Tap("watchAdBtn").Wait(6s);

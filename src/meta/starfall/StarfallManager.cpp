@@ -19,6 +19,11 @@ bool HasPrizes()
     return !Cfg::starfall->prizes.IsNullOrEmpty() && !Cfg::starfall->prizes->front().second.empty();
 }
 
+bool HasPrizeSet(const std::string& name)
+{
+    return Cfg::starfall->prizes.OrEmpty().Find(name) != nullptr;
+}
+
 } // namespace
 
 void StarfallManager::Init()
@@ -73,6 +78,8 @@ void StarfallManager::StopEvent(const Nullable<CalendarActiveRange>& range)
     UpdateStartedRange(range);
     if (!isOngoing || IsActivePhase())
         return;
+    if (const std::string& prizeSet = Profile::starfall.data->prizesType.OrEmpty(); !HasPrizeSet(prizeSet))
+        Log::Error("The starfall ends: its prize set \"{}\" is no longer configured", prizeSet);
     isOngoing = false;
     onStateChanged.Fire();
 }

@@ -244,6 +244,7 @@ TEST_F(Starfall, EndsWhenItsPrizeSetLeavesTheConfiguration)
     Progress().prizesType = "retired";
     game.Tap("starfallBtn").Wait(200ms);
     EXPECT_FALSE(game.Sees("StarfallPanel") || StarfallManager::isOngoing);
+    ExpectError("\"retired\" is no longer configured");
 }
 
 } // namespace
