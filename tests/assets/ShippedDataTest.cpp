@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "app/Flags.h"
 #include "app/config/DocumentChecks.h"
@@ -78,6 +81,33 @@ protected:
             << testing::PrintToString(values);
     }
 
+    /// A shape's filled cells by column and row, as a set, however its box is drawn.
+    static std::set<std::pair<int, int>> Cells(const BlocksData& shape)
+    {
+        std::set<std::pair<int, int>> cells;
+        for (const CellPositionData& cell : shape.cells)
+            cells.emplace(cell.col, cell.row);
+        return cells;
+    }
+
+    static BlocksData TurnedClockwise(const BlocksData& shape)
+    {
+        BlocksData turned;
+        for (const CellPositionData& cell : shape.cells)
+            turned.cells.push_back({shape.height - 1 - cell.row, cell.col});
+        return turned;
+    }
+
+    static BlocksData Square(int side)
+    {
+        BlocksData square;
+        for (int row = 0; row < side; ++row) {
+            for (int col = 0; col < side; ++col)
+                square.cells.push_back({col, row});
+        }
+        return square;
+    }
+
     template <class Record>
     static std::vector<int> Each(const std::vector<Record>& records, int Record::*member)
     {
@@ -97,8 +127,10 @@ TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
     for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
         check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
     EXPECT_TRUE(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges);
+    const std::vector<std::string> knownFlags = Flags::data().GetAvailableFlags();
+    EXPECT_THAT(knownFlags, testing::IsSupersetOf({"afStatsDisabled", "fbStatsDisabled", "dynamicComplexity"}));
     for (const std::string& flag : *Cfg::flags->list)
-        EXPECT_THAT(Flags::data().GetAvailableFlags(), Contains(flag));
+        EXPECT_THAT(knownFlags, Contains(flag));
 }
 
 TEST_F(ShippedDataTest, StepsAndThresholdsAscend)
@@ -166,9 +198,14 @@ TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
 
 TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
 {
-    const TextMap<BlockConfigData> shapes = *JsonUtils::LoadResource<BlocksConfigData>("Configs/blocks")->blocks;
-    for (const auto& [name, shape] : shapes)
-        EXPECT_TRUE(shapes.contains(*shape.rotate)) << name;
+    for (const auto& [name, shape] : Cfg::blocks) {
+        const BlocksData* turned = Cfg::blocks.Find(shape.rotate);
+        ASSERT_TRUE(turned) << name;
+        EXPECT_EQ(Cells(*turned), Cells(TurnedClockwise(shape))) << name << " turns into " << shape.rotate;
+    }
+    // The tutorial's hints fill a gap of two by two with it.
+    EXPECT_EQ(Cells(Cfg::blocks.at("s2")), Cells(Square(2)));
+    EXPECT_GE(Cfg::blocks.size(), 30u);
 
     CheckLevel(*Cfg::classicLevel);
     for (int first = 0; first < Cfg::main->levelsCount; first += 100) {
