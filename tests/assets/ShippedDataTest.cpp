@@ -126,11 +126,30 @@ TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
     EXPECT_TRUE(Cfg::goalMultipliers);
     for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
         check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
-    EXPECT_TRUE(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges);
+    // Lower goals on the levels 22 to 250, which the ranges count from 0.
+    const auto lowGoals = *JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges;
+    ASSERT_EQ(lowGoals.size(), 1u);
+    EXPECT_EQ(std::pair(lowGoals[0].first, lowGoals[0].last), std::pair(21, 249));
+    EXPECT_TRUE(lowGoals[0].multiplier > 0 && lowGoals[0].multiplier < 1);
     const std::vector<std::string> knownFlags = Flags::data().GetAvailableFlags();
     EXPECT_THAT(knownFlags, testing::IsSupersetOf({"afStatsDisabled", "fbStatsDisabled", "dynamicComplexity"}));
     for (const std::string& flag : *Cfg::flags->list)
         EXPECT_THAT(knownFlags, Contains(flag));
+}
+
+TEST_F(ShippedDataTest, EachAdVariantChangesOnlyWhatItsTestTries)
+{
+    using Interstitial = AdsConfigData::IterstitalConfigData;
+    const auto expectVariant = [](const std::string& name, const std::function<void(Interstitial&)>& change) {
+        AdsConfigData expected = *JsonUtils::LoadResource<AdsConfigData>("Configs/ads");
+        const AdsConfigData variant = *JsonUtils::LoadResource<AdsConfigData>("Configs/" + name);
+        change(*expected.interstitial);
+        expected.version = variant.version;
+        EXPECT_EQ(JsonUtils::GetJsonString(variant), JsonUtils::GetJsonString(expected)) << name;
+    };
+    expectVariant("ads_inter_13", [](Interstitial& interstitial) { interstitial.minLevel = 13; });
+    expectVariant("ads_timer_30", [](Interstitial& interstitial) { interstitial.pauseDelay = 30; });
+    expectVariant("ads_timer_0", [](Interstitial& interstitial) { interstitial.pauseDelay = 0; });
 }
 
 TEST_F(ShippedDataTest, StepsAndThresholdsAscend)
