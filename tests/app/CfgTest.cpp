@@ -108,5 +108,16 @@ TEST_F(FlagsTest, OnlyTheDebugCopyChangesProtectedFlags)
     EXPECT_EQ(On(flags), "C");
 }
 
+TEST_F(FlagsTest, ADebugCopyIsTakenAsItWasStored)
+{
+    FlagsData flags = MakeFlags(false);
+    Preferences::Get().SetString("flags", R"(["C", "C", "a"])");
+    flags.LoadDebugFlags();
+    flags.Remove("C");
+    EXPECT_EQ(On(flags), "C");
+    flags.Remove("C");
+    EXPECT_EQ(On(flags), "");
+}
+
 } // namespace
 } // namespace zelkor

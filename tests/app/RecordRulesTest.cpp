@@ -11,12 +11,14 @@
 #include "app/profile/ProfileTests.h"
 #include "app/profile/features/PuzzleProgress.h"
 #include "core/math/DefaultRNG.h"
+#include "core/stats/Stats.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "scheme/config/ActiveABTestsConfigData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/PiggyData.h"
 #include "scheme/profile/features/ProfilePiggyData.h"
+#include "services/stats/events/ProfileBusEvents.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 
@@ -83,11 +85,27 @@ TEST_F(RecordRulesTest, APackIsOfferedWhileAllItsConditionsHold)
 
 TEST_F(RecordRulesTest, APackGivesItsItemsAndActions)
 {
-    const BankPackData pack{.items = {{"bucks", 500}}, .actions = {"removeAds"}};
+    std::vector<std::string> heard;
+    Stats::Add<AccureItemsEvent>(
+        {WholeRun(), [&](const AccureItemsEvent& grant) {
+             heard.push_back(fmt::format("{} {} {} {}", grant.id, grant.count, grant.source, grant.accuralType));
+         }});
+    Profile::items.onChanged.Add({WholeRun(), [&] { heard.emplace_back("changed"); }});
+    Profile::settings.onAdsChanged.Add({WholeRun(), [&] { heard.emplace_back("ads off"); }});
+
+    const BankPackData pack{.items = {{"bucks", 500}, {"lifes", 3}}, .actions = {"removeAds"}};
     pack.Give();
     pack.Give();
     EXPECT_EQ(Profile::items.GetCount("bucks"), 1000);
+    EXPECT_EQ(Profile::items.GetCount("lifes"), 6);
     EXPECT_TRUE(Profile::settings.data->adsDisabled);
+    EXPECT_THAT(heard, ElementsAre("bucks 500 iap bought", "lifes 3 iap bought", "changed", "ads off",
+                                   "bucks 500 iap bought", "lifes 3 iap bought", "changed"));
+
+    heard.clear();
+    const BankPackData empty{.items = nullptr, .actions = nullptr};
+    empty.Give();
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(RecordRulesTest, PuzzlesAreGroupedByCategoryInFours)

@@ -1,7 +1,9 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
-#include <map>
-
+#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "app/Flags.h"
 #include "app/config/DocumentChecks.h"
@@ -80,6 +82,33 @@ protected:
             << testing::PrintToString(values);
     }
 
+    /// A shape's filled cells by column and row, as a set, however its box is drawn.
+    static std::set<std::pair<int, int>> Cells(const BlocksData& shape)
+    {
+        std::set<std::pair<int, int>> cells;
+        for (const CellPositionData& cell : shape.cells)
+            cells.emplace(cell.col, cell.row);
+        return cells;
+    }
+
+    static BlocksData TurnedClockwise(const BlocksData& shape)
+    {
+        BlocksData turned;
+        for (const CellPositionData& cell : shape.cells)
+            turned.cells.push_back({shape.height - 1 - cell.row, cell.col});
+        return turned;
+    }
+
+    static BlocksData Square(int side)
+    {
+        BlocksData square;
+        for (int row = 0; row < side; ++row) {
+            for (int col = 0; col < side; ++col)
+                square.cells.push_back({col, row});
+        }
+        return square;
+    }
+
     template <class Record>
     static std::vector<int> Each(const std::vector<Record>& records, int Record::*member)
     {
@@ -98,9 +127,30 @@ TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
     EXPECT_TRUE(Cfg::goalMultipliers);
     for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
         check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
-    EXPECT_TRUE(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges);
+    // Lower goals on the levels 22 to 250, which the ranges count from 0.
+    const auto lowGoals = *JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250")->ranges;
+    ASSERT_EQ(lowGoals.size(), 1u);
+    EXPECT_EQ(std::pair(lowGoals[0].first, lowGoals[0].last), std::pair(21, 249));
+    EXPECT_TRUE(lowGoals[0].multiplier > 0 && lowGoals[0].multiplier < 1);
+    const std::vector<std::string> knownFlags = Flags::data().GetAvailableFlags();
+    EXPECT_THAT(knownFlags, testing::IsSupersetOf({"afStatsDisabled", "fbStatsDisabled", "dynamicComplexity"}));
     for (const std::string& flag : *Cfg::flags->list)
-        EXPECT_THAT(Flags::data().GetAvailableFlags(), Contains(flag));
+        EXPECT_THAT(knownFlags, Contains(flag));
+}
+
+TEST_F(ShippedDataTest, EachAdVariantChangesOnlyWhatItsTestTries)
+{
+    using Interstitial = AdsConfigData::IterstitalConfigData;
+    const auto expectVariant = [](const std::string& name, const std::function<void(Interstitial&)>& change) {
+        AdsConfigData expected = *JsonUtils::LoadResource<AdsConfigData>("Configs/ads");
+        const AdsConfigData variant = *JsonUtils::LoadResource<AdsConfigData>("Configs/" + name);
+        change(*expected.interstitial);
+        expected.version = variant.version;
+        EXPECT_EQ(JsonUtils::GetJsonString(variant), JsonUtils::GetJsonString(expected)) << name;
+    };
+    expectVariant("ads_inter_13", [](Interstitial& interstitial) { interstitial.minLevel = 13; });
+    expectVariant("ads_timer_30", [](Interstitial& interstitial) { interstitial.pauseDelay = 30; });
+    expectVariant("ads_timer_0", [](Interstitial& interstitial) { interstitial.pauseDelay = 0; });
 }
 
 TEST_F(ShippedDataTest, StepsAndThresholdsAscend)
@@ -193,9 +243,14 @@ TEST_F(ShippedDataTest, BothTimedEventsKeepComingBack)
 
 TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
 {
-    const TextMap<BlockConfigData> shapes = *JsonUtils::LoadResource<BlocksConfigData>("Configs/blocks")->blocks;
-    for (const auto& [name, shape] : shapes)
-        EXPECT_TRUE(shapes.contains(*shape.rotate)) << name;
+    for (const auto& [name, shape] : Cfg::blocks) {
+        const BlocksData* turned = Cfg::blocks.Find(shape.rotate);
+        ASSERT_TRUE(turned) << name;
+        EXPECT_EQ(Cells(*turned), Cells(TurnedClockwise(shape))) << name << " turns into " << shape.rotate;
+    }
+    // The tutorial's hints fill a gap of two by two with it.
+    EXPECT_EQ(Cells(Cfg::blocks.at("s2")), Cells(Square(2)));
+    EXPECT_GE(Cfg::blocks.size(), 30u);
 
     CheckLevel(*Cfg::classicLevel);
     for (int first = 0; first < Cfg::main->levelsCount; first += 100) {

@@ -65,6 +65,18 @@ TEST_F(ABRunTest, ADrawnGroupStaysAcrossRestartsAndSwapsItsDocumentUntilTheTestS
     EXPECT_EQ(Launch(MaxBucks), R"({} ["t"] 100)");
 }
 
+TEST_F(ABRunTest, AForcedGroupThatTheTestLacksKeepsTheDocument)
+{
+    Serve("piggy", R"("maxBucks": 100)");
+    Serve("fatPiggy", R"("maxBucks": 900)");
+    Serve("abdynamic", R"("tests": [{"id": "t", "cfg": "piggy", "groups": [{"cfg": "fatPiggy"}],
+        "stop": [{"rule": "!IsRemoteActive"}]}])");
+    Serve("abtests", R"("list": [{"name": "t", "abGroup": 3}])");
+    EXPECT_EQ(Launch(MaxBucks), R"({"t":3} [] 100)");
+    Serve("abtests", R"("list": [{"name": "t", "abGroup": 0}])");
+    EXPECT_EQ(Launch(MaxBucks), R"({"t":3} [] 100)");
+}
+
 TEST_F(ABRunTest, TheTimerTestKeepsItsForcedGroupForSixtyDays)
 {
     Serve("abtests", R"("list": [{"name": "interstitial_timer_change", "abGroup": 1}])");

@@ -125,6 +125,12 @@ TEST_F(AdventureProgressTest, BadDataIsAnErrorThatNamesItsDocument)
     ExpectFailureAt(901, "adventure_9 is missing");
     Cfg::main->repeatStart = 1000;
     ExpectFailureAt(1001, "The document main");
+
+    // A pack that holds what the level count asks of it, but not more.
+    Cfg::main->levelsCount = 850;
+    Serve(8, Pack(801, 50));
+    EXPECT_THAT([&] { adventure.GetConfigLevelData(860); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("adventure_8 lacks level 860")));
 }
 
 } // namespace
