@@ -308,7 +308,9 @@ void LevelPanel::Revive()
 
 void LevelPanel::TimeElapsed()
 {
-    if (state != GameState::Active)
+    // A piece that was let go in time is played now, rather than after the end, which would drop the level's save.
+    field->FinishPendingActions();
+    if (state != GameState::Active && state != GameState::NoMoves)
         return;
     state = GameState::TimeElapsed;
     blocks->StopUserActions();

@@ -1,3 +1,5 @@
+#include "engine/time/Clock.h"
+#include "level/goals/GoalView.h"
 #include "services/stats/events/LevelEvents.h"
 #include "services/stats/records/LevelRecords.h"
 #include "support/LevelTest.h"
@@ -91,6 +93,25 @@ TEST_F(PlayLevel, TimeRunsOutInTheMiddleOfADrag)
 
     WaitFor(UI::adventureFailPanel);
     EXPECT_TRUE(Profile::adventure.data->cachedLevel.IsNull());
+}
+
+TEST_F(PlayLevel, APieceLetGoJustBeforeTheTimeRunsOutIsPlayedBeforeTheEnd)
+{
+    Start();
+    play.Adventure(MakeLevel({"rrr ", "    "}, Texts(3, "s1"), {{"gem_red", 0, 9}, {"timepressing", 0, 5}}));
+    const GoalView& clock = *Level().goals->GetGoal("timepressing");
+    game.WaitUntil([&] { return clock.current == 4; });
+    const DateTime lastSecond = Clock::UtcNow();
+    play.Hold(0, 3, 0, {0.3f, 0});
+    game.Wait(lastSecond + 950ms - Clock::UtcNow()).Release();
+    ASSERT_EQ(Level().movesCount, 0) << "it is on its way to its squares";
+
+    game.Wait(300ms);
+    EXPECT_EQ(Level().state, GameState::TimeElapsed);
+    EXPECT_EQ(Level().movesCount, 1);
+    ASSERT_TRUE(Profile::adventure.data->cachedLevel) << "the last save stays until the failure";
+    EXPECT_EQ(Profile::adventure.data->cachedLevel->movesCount, 1);
+    WaitFor(UI::adventureFailPanel);
 }
 
 TEST_F(PlayLevel, ALevelThatEndsUnderAWindowTakesItAway)
