@@ -187,6 +187,10 @@ TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
          [](LevelData& level) {
              level.modifiers = {{"rocks", "0,0,2,2,x"}};
          }},
+        {"value 0",
+         [](LevelData& level) {
+             level.modifiers = {{"rocks", "0,0,2,2,0"}};
+         }},
         {"off the board",
          [](LevelData& level) {
              level.modifiers = {{"rocks", "2,2,2,2,1"}};

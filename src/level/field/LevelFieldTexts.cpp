@@ -103,6 +103,9 @@ void LevelField::AddRocks(const std::string& data)
         const RockTheme* look = LevelPanel::instance->theme->FindRockTheme(width, height);
         if (!look)
             continue;
+        // It would break at once, and take points off the goal.
+        if (value < 1)
+            throw Error("The rock at {},{} has the value {}", col, row, value);
 
         FieldCell& firstCell = At(col, row);
         auto& rock = look->rockTemplate.Instantiate<RockView>(*container);
