@@ -41,4 +41,12 @@ bool Engine::IsPaused()
     return isPaused;
 }
 
+void Engine::Close()
+{
+    if (!isPaused)
+        return SetPaused(true);
+    // A paused host still takes web answers, and their handlers may have changed what the pause wrote.
+    Scene::RunAfterPauseHooks();
+}
+
 } // namespace zelkor

@@ -13,6 +13,10 @@ public:
     /// Runs the pause hooks when the state changes. The host calls no Update while paused.
     static void SetPaused(bool paused);
     static bool IsPaused();
+
+    /// Before the process ends. Pauses, or when paused already runs the after-pause hooks once more, for what web
+    /// answers changed in the meantime.
+    static void Close();
 };
 
 } // namespace zelkor

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "app/profile/Profile.h"
+#include "app/profile/ProfileSettings.h"
 #include "core/logs/Logs.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
+#include "engine/io/Web.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
@@ -34,6 +37,18 @@ TEST_F(ApplicationTest, ThePauseFlushHoldsWhatLaterPauseHooksWrite)
     Scene::Root().AddChild().Add<Saver>();
     game.Frame().Pause();
     EXPECT_EQ(host.FlushedString("late"), "kept");
+}
+
+TEST_F(ApplicationTest, WhatAnAnswerChangesWhilePausedIsSavedOnClosing)
+{
+    Application::Launch();
+    Profile::LoadSettings();
+    host.web.Answer("geo/country", "{}");
+    game.Frame().Pause();
+    Web::Get().Send(WebRequest::Get("https://example.com/geo/country"),
+                    {WholeRun(), [](const WebResponse&) { Profile::settings.SetCountry("NO"); }});
+    game.Frame().Close();
+    EXPECT_THAT(host.FlushedString("settings"), testing::Optional(testing::HasSubstr(R"("country":"no")")));
 }
 
 TEST_F(ApplicationTest, ASessionIsTheFirstUntilTheTutorialHasReachedTheDisk)

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/io/Web.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "support/TestHost.h"
@@ -79,7 +80,10 @@ Driver& Driver::Frame(TimeSpan step)
 {
     ++frameCount;
     host.clock.now += step;
-    if (!Engine::IsPaused())
+    // As the host does, a paused game still takes the answers to what it sent.
+    if (Engine::IsPaused())
+        Web::Get().Poll();
+    else
         Engine::Update(step);
     return *this;
 }
@@ -241,7 +245,7 @@ Driver& Driver::Resume()
 
 Driver& Driver::Close()
 {
-    Pause();
+    Engine::Close();
     Preferences::Get().Flush();
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "core/time/DelayedCall.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -22,21 +23,32 @@ constexpr std::int64_t kScanNextPass = 0;
 
 std::recursive_mutex callsLock;
 std::vector<Entry> calls;
-/// The earliest due time known, in ticks. It lets a frame with nothing due skip the scan.
-std::int64_t nearestCheck = kScanNextPass;
-DateTime lastReading;
+/// The earliest due time known, in ticks. It lets a frame with nothing due skip the scan, and the lock.
+std::atomic<std::int64_t> nearestCheck = kScanNextPass;
+/// In ticks.
+std::atomic<std::int64_t> lastReading = 0;
 
-/// A clock that was put back takes the due times with it. Otherwise the game would stand still until it had caught up.
+/// Under the lock. A clock that was put back takes the due times with it. Otherwise the game would stand still until
+/// it had caught up.
 DateTime ReadClock()
 {
     const DateTime now = Clock::UtcNow();
-    const DateTime before = std::exchange(lastReading, now);
+    const DateTime before{lastReading.exchange(now.ticks), now.kind};
     if (now < before) {
         for (Entry& entry : calls)
             entry.stamp = entry.stamp.AddClamped(now - before);
         nearestCheck = now.ticks;
     }
     return now;
+}
+
+/// Nothing is due, and the clock has not been put back. Another thread that reads the clock meanwhile sends the pass
+/// down the long way.
+bool IsIdle()
+{
+    const std::int64_t now = Clock::UtcNow().ticks;
+    std::int64_t before = lastReading;
+    return nearestCheck > now && now >= before && lastReading.compare_exchange_strong(before, now);
 }
 
 Entry* Find(const Handler<>& handler)
@@ -47,7 +59,8 @@ Entry* Find(const Handler<>& handler)
 
 void CheckNoLaterThan(DateTime stamp)
 {
-    if (nearestCheck == kScanNextPass || nearestCheck > stamp.ticks)
+    const std::int64_t nearest = nearestCheck;
+    if (nearest == kScanNextPass || nearest > stamp.ticks)
         nearestCheck = stamp.ticks;
 }
 
@@ -105,6 +118,9 @@ bool DelayedCall::Remove(const Handler<>& handler)
 
 void DelayedCall::Tick()
 {
+    if (IsIdle())
+        return;
+
     const std::scoped_lock lock(callsLock);
     const DateTime now = ReadClock();
     if (nearestCheck > now.ticks)

@@ -17,6 +17,16 @@ std::vector<Component*> frameList;
 /// Like the root it is never destructed, so that no component's destructor runs after the services it uses are gone.
 auto& destroyed = *new std::vector<std::unique_ptr<Node>>;
 
+/// Those that the hooks add wait for the next time.
+template <class Hook>
+void ForEachAlive(const std::vector<Component*>& components, Hook hook)
+{
+    for (Component* component : components) {
+        if (component->IsAlive())
+            Guarded([&] { hook(*component); });
+    }
+}
+
 } // namespace
 
 Node& Scene::Root()
@@ -85,16 +95,16 @@ void Scene::RunPauseHooks(bool paused)
 {
     std::vector<Component*> components;
     Root().CollectComponents(components);
-    const auto forEachAlive = [&](auto hook) {
-        for (Component* component : components) {
-            if (component->IsAlive())
-                Guarded([&] { hook(*component); });
-        }
-    };
-
-    forEachAlive([paused](Component& component) { component.OnPause(paused); });
+    ForEachAlive(components, [paused](Component& component) { component.OnPause(paused); });
     if (paused)
-        forEachAlive([](Component& component) { component.AfterPause(); });
+        ForEachAlive(components, [](Component& component) { component.AfterPause(); });
+}
+
+void Scene::RunAfterPauseHooks()
+{
+    std::vector<Component*> components;
+    Root().CollectComponents(components);
+    ForEachAlive(components, [](Component& component) { component.AfterPause(); });
 }
 
 void Scene::AddToFrameList(Component& component)

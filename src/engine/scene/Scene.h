@@ -39,6 +39,7 @@ private:
     static void RunFrameHooks();
     static void EndFrame();
     static void RunPauseHooks(bool paused);
+    static void RunAfterPauseHooks();
     static void AddToFrameList(Component& component);
     static void FreeAfterFrame(std::unique_ptr<Node> node);
 };

@@ -88,8 +88,9 @@ void DesktopHost::Run()
         for (SDL_Event event; SDL_PollEvent(&event);)
             HandleEvent(event);
     }
-    SetPaused(true);
-    // If it was paused already, that flush may have failed, or an answer may have come since.
+    speaker.SetPaused(true);
+    Engine::Close();
+    // A flush that failed at the pause gets one more try.
     preferences.Flush();
     isRunning = false;
 }

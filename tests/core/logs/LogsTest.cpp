@@ -45,7 +45,10 @@ TEST_F(LogsTest, AnErrorPopsUpAndATapCopiesItWithWhatLedToIt)
     Log::Error("broken");
     Log::Message("later");
     game.Tap("popup");
-    EXPECT_EQ(host.device.clipboard, "broken\n\n\n\nodd\nbroken\n");
+    const auto error = std::ranges::find(host.log, "broken", &LogEntry::text);
+    ASSERT_NE(error, host.log.end());
+    EXPECT_NE(error->stackTrace, "");
+    EXPECT_EQ(host.device.clipboard, "broken\n\n" + error->stackTrace + "\n\nodd\nbroken\n");
     EXPECT_FALSE(game.Sees("popup"));
     ExpectError("broken");
 
