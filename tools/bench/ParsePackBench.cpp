@@ -10,9 +10,14 @@ void ParsePack(benchmark::State& state)
 {
     BenchDriver();
     const std::string text = Resources::ReadText("Levels/adventure_1").value();
-    for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(JsonUtils::FromJsonString<LevelPackData>(text));
+    std::size_t levels = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto pack = JsonUtils::FromJsonString<LevelPackData>(text);
+        levels = pack->levels->size();
+        benchmark::DoNotOptimize(pack);
+    }
     state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["levels"] = static_cast<double>(levels);
 }
 BENCHMARK(ParsePack)->Unit(benchmark::kMicrosecond);
 

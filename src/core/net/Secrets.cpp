@@ -20,15 +20,13 @@ bool EndsInSecretName(std::string_view text)
     });
 }
 
-/// Whether a JSON member with a secret name begins its value where this text ends.
-bool EndsInSecretMember(std::string_view text)
+/// Whether the text before a colon ends in the quoted name of a secret JSON member.
+bool EndsInSecretMemberName(std::string_view text)
 {
-    for (const char expected : {':', '"'}) {
-        text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-        if (!text.ends_with(expected))
-            return false;
-        text.remove_suffix(1);
-    }
+    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    if (!text.ends_with('"'))
+        return false;
+    text.remove_suffix(1);
     return EndsInSecretName(text);
 }
 
@@ -47,11 +45,22 @@ std::string HideSecrets(std::string text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view before = std::string_view(text).substr(0, i);
-        const std::string_view after = std::string_view(text).substr(i + 1);
-        if (text[i] == '=' && EndsInSecretName(before))
-            text.replace(i + 1, ValueLength(after, "&\""), kMask);
-        else if (text[i] == '"' && EndsInSecretMember(before))
-            text.replace(i + 1, ValueLength(after, "\""), kMask);
+        if (text[i] == '=' && EndsInSecretName(before)) {
+            text.replace(i + 1, ValueLength(std::string_view(text).substr(i + 1), "&\""), kMask);
+            continue;
+        }
+        if (text[i] != ':' || !EndsInSecretMemberName(before))
+            continue;
+
+        // A string keeps its quotation marks; a number or a word goes whole. An object or an array is left to the
+        // names inside it.
+        const std::size_t start = text.find_first_not_of(kBlanks, i + 1);
+        if (start == std::string::npos || text[start] == '{' || text[start] == '[')
+            continue;
+        const bool isString = text[start] == '"';
+        const std::size_t value = isString ? start + 1 : start;
+        const std::string_view ends = isString ? "\"" : ",}] \t\r\n";
+        text.replace(value, ValueLength(std::string_view(text).substr(value), ends), kMask);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "core/calendar/Calendar.h"
 
 #include "core/json/JsonUtils.h"
+#include "scheme/RecordForms.h"
 #include "support/GameTest.h"
 
 namespace zelkor {
@@ -136,6 +137,11 @@ TEST_F(CalendarTest, RecordsKeepTheirJsonForm)
     EXPECT_EQ(JsonUtils::GetJsonString(CalendarEvent()),
               R"({"id":null,"type":null,"subtype":null,"period":null,"ranges":[]})");
     EXPECT_THROW(Read<CalendarRange>(R"({"every":null})"), Error);
+
+    ExpectForms<CalendarRange>(R"({"repeat":null,"start":null,"every":null,"duration":null,"startIndex":0})",
+                               R"({"repeat":"","start":"@install+1h","every":"1d","duration":"0s","startIndex":-1})");
+    ExpectForms<CalendarEventPeriod>(R"({"start":null,"end":null})", R"({"start":"","end":"@x"})");
+    ExpectForms<CalendarActiveRange>(R"({"id":null,"startTime":"0001-01-01T00:00:00","duration":0,"index":0})", live);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/net/GeoInfoRequest.h"
 #include "core/net/InternetChecker.h"
 #include "core/time/Ticker.h"
+#include "scheme/RecordForms.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -14,7 +15,7 @@ struct Login : GeoInfoRequest {
     HttpMethod Method() const override { return method; }
     std::string Url() const override { return "login?api_key=hush&v=1"; }
     void PreparePost(WebFields& form) const override { form = {{"Token", "hush&hush"}, {"name", "A B"}}; }
-    std::string PrepareJson() const override { return R"({"pushToken": "\"hush","name":"key"})"; }
+    std::string PrepareJson() const override { return R"({"pushToken": "\"hush","name":"key","apiKey" : 4242})"; }
 
     HttpMethod method;
 };
@@ -63,6 +64,15 @@ TEST_F(ServerTest, AnAnswerReachesItsHandlerAndSetsTheServerClock)
     EXPECT_EQ(server->GetTimestamp(), 5);
     EXPECT_TRUE(host.HasLogged(std::string("[Server] << geo/country: ") + kCountry));
     EXPECT_EQ(JsonUtils::GetJsonString(JsonUtils::FromJsonString<GeoInfoResponse>(kCountry)), kCountry);
+}
+
+TEST_F(ServerTest, ResponsesEndInTheirEnvelope)
+{
+    ExpectForms<BaseResponse>(R"({"status":0,"version":null,"timestamp":0})",
+                              R"({"status":-1,"version":"","timestamp":-9223372036854775808})");
+    ExpectForms<GeoInfo>(R"({"country":null})", R"({"country":""})");
+    ExpectForms<GeoInfoResponse>(R"({"data":null,"status":0,"version":null,"timestamp":0})", kCountry);
+    ExpectForms<VersionedConfig>(R"({"version":0})", R"({"version":-7})");
 }
 
 TEST_F(ServerTest, OnlyAnAcceptedCodeHasItsBodyRead)
@@ -116,8 +126,9 @@ TEST_F(ServerTest, BodiesAreSentWholeAndLoggedWithoutTheirSecrets)
     EXPECT_EQ(sent.at(0).body, "Token=hush%26hush&name=A%20B");
     EXPECT_EQ(sent.at(1).headers.at("Content-Type"), "application/json");
     EXPECT_TRUE(host.HasLogged("[Server] >> login?api_key=***&v=1 Form:Token=***&name=A B"));
-    EXPECT_TRUE(host.HasLogged(R"( Json:{"pushToken": "***","name":"key"})"));
+    EXPECT_TRUE(host.HasLogged(R"( Json:{"pushToken": "***","name":"key","apiKey" : ***})"));
     EXPECT_FALSE(host.HasLogged("hush"));
+    EXPECT_FALSE(host.HasLogged("4242"));
 }
 
 TEST_F(ServerTest, RetriesWaitLongerEachTimeUpToTenSeconds)
