@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/net/GeoInfoRequest.h"
 #include "core/net/InternetChecker.h"
 #include "core/time/Ticker.h"
@@ -44,6 +46,22 @@ struct ServerTest : GameTest, Object {
     std::string Outcome()
     {
         game.AwaitOutside([this] { return !outcome.empty(); });
+        return std::exchange(outcome, {});
+    }
+
+    /// For a real server, whose answers come in their own time while the clock moves on.
+    void PassTime(TimeSpan span)
+    {
+        for (; span > 0s; span -= 1s) {
+            std::this_thread::sleep_for(1ms);
+            game.Wait(1s);
+        }
+    }
+
+    std::string OutcomeWhilePassingTime()
+    {
+        for (int second = 0; outcome.empty() && second < 600; ++second)
+            PassTime(1s);
         return std::exchange(outcome, {});
     }
 
@@ -157,6 +175,25 @@ TEST_F(ServerTest, ARetryCanWaitForTheNetworkToReturn)
     host.web.Answer("geo", kCountry);
     game.Wait(1100ms);
     EXPECT_EQ(outcome, "PT");
+}
+
+TEST_F(ServerTest, ARealServerIsAskedAgainOnceTheNetworkIsBack)
+{
+    UseLoopback();
+    const auto calls = std::make_shared<int>(0);
+    loopback.AnswerWith("/geo/country", [calls](const LoopbackServer::Request&) {
+        return LoopbackServer::Reply{.status = ++*calls == 1 ? 503 : 200, .body = kCountry};
+    });
+    host.device.isNetworkReachable = false;
+    Ask(1, true);
+    game.AwaitOutside([this] { return loopback.Requests().size() == 1; });
+    PassTime(60s);
+    EXPECT_EQ(loopback.Requests().size(), 1u);
+    EXPECT_EQ(outcome, "");
+
+    host.device.isNetworkReachable = true;
+    EXPECT_EQ(OutcomeWhilePassingTime(), "PT");
+    EXPECT_EQ(loopback.Requests().size(), 2u);
 }
 
 TEST_F(ServerTest, AServerWithoutAnAddressFailsQuietly)
