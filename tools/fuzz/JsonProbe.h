@@ -5,9 +5,13 @@
 
 #include "core/json/JsonUtils.h"
 #include "scheme/config/AdMediationSettingsData.h"
+#include "scheme/config/BankConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/PuzzlesData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "scheme/level/DownloadTestLevelsResponse.h"
+#include "scheme/level/LevelReplacementData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ProfileEventsData.h"
 #include "scheme/profile/ProfileTestsData.h"
@@ -41,7 +45,9 @@ inline int TryText(std::string_view text)
 
     return ReadsAs<AdventureProgressData>(text) + ReadsAs<DownloadTestLevelsResponse>(text) +
            ReadsAs<MainConfigData>(text) + ReadsAs<AvatarsData>(text) + ReadsAs<AdMediationSettingsData>(text) +
-           ReadsAs<ProfileTestsData>(text) + ReadsAs<ProfileEventsData>(text) + ReadsAs<TextMap<std::string>>(text);
+           ReadsAs<ProfileTestsData>(text) + ReadsAs<ProfileEventsData>(text) + ReadsAs<TextMap<std::string>>(text) +
+           ReadsAs<BankConfigData>(text) + ReadsAs<StarfallData>(text) + ReadsAs<PuzzlesData>(text) +
+           ReadsAs<LevelReplacementData>(text);
 }
 
 } // namespace zelkor::probe
