@@ -1,5 +1,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "journeys/LevelJourney.h"
 #include "level/LevelController.h"
 #include "level/results/AdventureGoalsPanel.h"
@@ -124,6 +126,24 @@ TEST_F(Results, APauseOnTheBonusWindowDoesNotAddToTheBonus)
             return std::to_string(game.Items("bucks"));
         });
         EXPECT_EQ(bucks, total);
+    }
+}
+
+TEST_F(Results, CollectingIsTheMainActionOnceThereIsNothingToDouble)
+{
+    for (const auto& [collected, look] : {std::pair{TextMap<int>{{"bucks", 3}}, "UI/Skin/Buttons/Orange"},
+                                          std::pair{TextMap<int>{}, "UI/Skin/Buttons/Green"}}) {
+        EarlierRun([&, collected = collected, look = look] {
+            LevelData level = CrampedLevel({{"bonusbucks", 3, 50}});
+            level.extraRules = ExtraRules::BonusLevel;
+            level.collected = collected;
+            game.StartWith({.level = 12});
+            play.Adventure(level);
+            MakeLastMove();
+            game.WaitFor("takeBtn").Wait(1s);
+            EXPECT_EQ(game.Sees("doubleBtn"), !collected.empty());
+            EXPECT_EQ(game.Get("takeBtn").Get<Image>().GetSprite()->path, look);
+        });
     }
 }
 

@@ -23,6 +23,8 @@ constexpr Vec2 kRowSize{1020, 112};
 constexpr float kRowRadius = 24;
 constexpr float kRowSpacing = 10;
 constexpr float kTextInset = 32;
+/// How far a card's face stands above its middle, over the lip.
+constexpr float kAboveLip = 5;
 constexpr Vec2 kSmallButton{180, 96};
 
 struct Frame {
@@ -31,23 +33,34 @@ struct Frame {
     ButtonPiece closeBtn;
 };
 
-/// Covers the window, with a column as wide as a screen in its middle.
+/// Covers the window with the sky, with a column as wide as a screen in its middle. Its foot is the banner's.
 Frame Cover(Node& root, std::string title)
 {
     Place(root).Stretch().With<Canvas>(kSortOrder).With<HitArea>();
-    Box(root, kNight, {}, 0).Stretch();
+    Backdrop(root);
+    Box(Group(root).AcrossTop(kHeaderHeight), kNight.WithAlpha(0.85f), {}, 0).Stretch(kPastTheSides);
     const auto page = Group(root);
     page.GetNode().SetAnchors({0.5f, 0}, {0.5f, 1}).SetExtraSize({Scene::kDesignSize.x, 0});
-    return {page, Text(page, std::move(title), Light(56), {860, 130}).AlignLeft().AtTopLeft(46, kHeaderHeight / 2),
+    skin::Glyph(page, "Gear", 76).Tinted(Quiet.light).AtTopLeft(80, kHeaderHeight / 2);
+    return {page, Text(page, std::move(title), Title(60), {760, 130}).AlignLeft().AtTopLeft(140, kHeaderHeight / 2),
             RoundButton(page, "Close").AtTopRight(90, kHeaderHeight / 2)};
 }
 
 TextPiece NamedRow(Node& root, float nameWidth)
 {
     root.SetSize(kRowSize);
-    Box(root, kCream, {}, kRowRadius).Stretch();
-    return Text(root, {}, Prose(38), {nameWidth, kRowSize.y}).AlignLeft().AtLeft(kTextInset);
+    Card(root).Stretch();
+    return Text(root, {}, Prose(38), {nameWidth, kRowSize.y}).AlignLeft().AtLeft(kTextInset, kAboveLip);
 }
+
+/// Points down while its category is open, and to the right while it is shut.
+class FoldArrow : public Component {
+public:
+    const AdminCategory* category = nullptr;
+
+private:
+    void OnFrame() override { GetNode().SetRotation(category->isOpened ? -90.f : 0.f); }
+};
 
 Piece<TextField> Field(Node& parent, float fontSize)
 {
@@ -62,9 +75,11 @@ Piece<TextField> Field(Node& parent, float fontSize)
 void BuildCategory(Node& root)
 {
     auto& category = root.SetSize(kRowSize).Add<AdminCategory>();
-    Box(root, Quiet.base, {}, kRowRadius).Stretch();
-    category.label = Text(root, {}, Light(44), {940, kRowSize.y}).AlignLeft().AtLeft(kTextInset);
-    category.toggleBtn = Place(root).With<TapHandler>();
+    Plate(root, Quiet, kRowSize).Stretch();
+    category.label = Text(root, {}, Outlined(Quiet, 44), {860, kRowSize.y}).AlignLeft().AtLeft(kTextInset, kAboveLip);
+    const auto arrow = skin::Glyph(root, "Next", 52).AtRight(56, kAboveLip);
+    arrow.With<FoldArrow>()->category = &category;
+    category.toggleBtn = Place(root).Tappable();
 }
 
 void BuildContent(Node& root)
@@ -76,18 +91,19 @@ void BuildContent(Node& root)
 void BuildButton(Node& root)
 {
     auto& control = root.SetSize(kRowSize).Add<AdminButton>();
-    const auto button = Box(root, Blue.base, kRowSize, kRowRadius).Named("button");
-    control.label = Text(button, {}, Light(40), {940, kRowSize.y});
-    control.button = button.Tappable();
+    const auto button = skin::Button(root, {}, Blue, kRowSize).Named("button");
+    control.label = button.label;
+    control.button = button;
 }
 
 void BuildToggle(Node& root)
 {
     auto& control = root.Add<AdminToggle>();
     control.label = NamedRow(root, 680);
-    const auto track = Pill(root, kWhite, {270, 88}).AtRight(155).Named("button");
+    // The console colours the track itself, over a grey drawing that gives it a rim and a sunk top.
+    const auto track = Picture(root, "UI/Skin/Track").Sized(270, 88).AtRight(170).Named("button");
     control.buttonImage = track;
-    control.knob = Disc(track, kInk, 68).AtLeft(control.offPosition);
+    control.knob = Picture(track, "UI/Skin/Knob", 76).AtLeft(control.offPosition);
     control.button = track.With<TapHandler>();
 }
 
@@ -107,11 +123,11 @@ void BuildTextWindow(Node& root)
     window.closeBtn = frame.closeBtn.Named("closeBtn");
 
     const auto sheet = Group(frame.page);
-    sheet.GetNode().Stretch().SetOffsets({kMargin, kFooterHeight}, {-kMargin, -kHeaderHeight});
+    sheet.GetNode().Stretch().SetOffsets({kMargin, kBannerHeight + kFooterHeight}, {-kMargin, -kHeaderHeight - 20});
     window.field = Field(sheet, kSmallestText);
     window.field->rules.isMultiLine = true;
 
-    const auto buttons = Row(frame.page).AtBottom(kFooterHeight / 2);
+    const auto buttons = Row(frame.page).AtBottom(kBannerHeight + kFooterHeight / 2);
     window.copyBtn = Button(buttons, "Copy", Blue, {320, 120}).Named("copyBtn");
     window.pasteBtn = Button(buttons, "Paste", Orange, {320, 120}).Named("pasteBtn");
     window.saveBtn = Button(buttons, "Save", Green, {320, 120}).Named("saveBtn");
@@ -139,7 +155,7 @@ void BuildAdminPanel(Node& root)
     panel.exitBtn = frame.closeBtn.Named("exitBtn");
 
     const auto list = Group(frame.page);
-    list.GetNode().Stretch().SetOffsets({0, 0}, {0, -kHeaderHeight});
+    list.GetNode().Stretch().SetOffsets({0, kBannerHeight}, {0, -kHeaderHeight});
     panel.container = Scroll(list, kRowSpacing, kRowSpacing).content;
 
     panel.buttonTemplate = {"AdminButton", BuildButton};

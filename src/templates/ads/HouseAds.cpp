@@ -141,19 +141,41 @@ void BuildHouseBanner(Node& root)
     AdMark(root, "#house_ad_mark").Pivoted(1, 0.5f).AtRight(38);
 }
 
-void BuildNotice(Node& root, const char* title, const char* text)
+/// What a notice is about, drawn large above its words.
+void NoticeEmblem(Node& parent, std::string_view icon)
+{
+    const auto stage = skin::Group(parent).AtTop(270);
+    skin::Glow(stage, 520, skin::Blue.light.WithAlpha(0.7f));
+    skin::Sparkles(stage, {420, 300}, kWhite);
+    skin::Breathe(skin::Icon(stage, icon, 260));
+}
+
+void BuildConsentNotice(Node& root)
 {
     auto& panel = root.Add<AdNoticePanel>();
-    const auto window = skin::Window(TopLayer(root), title, {900, 800}, skin::Blue).WithoutClose();
-    panel.textLabel = skin::Text(window.body, text, skin::Prose(), {760, 420}).At(0, 75).Named("textLabel");
+    const auto window = skin::Window(TopLayer(root), "#ad_consent_title", {900, 1060}, skin::Blue).WithoutClose();
+    NoticeEmblem(window.body, "Shield");
+    const auto well = skin::Inset(window.body, {800, 330}).AtTop(590);
+    panel.textLabel = skin::Text(well, "#ad_consent_text", skin::Prose(44), {720, 290}).Named("textLabel");
+    panel.okBtn = skin::Button(window.body, "#common_ok").AtBottom(140).Named("okBtn");
+}
+
+/// For developers: the network and each placement's state, one to a line, as a report reads.
+void BuildDebuggerNotice(Node& root)
+{
+    auto& panel = root.Add<AdNoticePanel>();
+    const auto window = skin::Window(TopLayer(root), "#ad_debugger_title", {900, 1160}, skin::Blue).WithoutClose();
+    NoticeEmblem(window.body, "Video");
+    const auto well = skin::Inset(window.body, {800, 430}).AtTop(640);
+    panel.textLabel = skin::Text(well, "", skin::Prose(40), {720, 390}).AlignLeft().AtLeft(40).Named("textLabel");
     panel.okBtn = skin::Button(window.body, "#common_ok").AtBottom(140).Named("okBtn");
 }
 
 const TemplateEntry entries[] = {
     {"UI/Ads/HouseBanner", BuildHouseBanner},
     {"UI/Ads/HouseAdPanel", BuildHouseAdPanel},
-    {"UI/Ads/AdConsentPanel", [](Node& root) { BuildNotice(root, "#ad_consent_title", "#ad_consent_text"); }},
-    {"UI/Ads/AdDebuggerPanel", [](Node& root) { BuildNotice(root, "#ad_debugger_title", ""); }},
+    {"UI/Ads/AdConsentPanel", BuildConsentNotice},
+    {"UI/Ads/AdDebuggerPanel", BuildDebuggerNotice},
 };
 
 } // namespace

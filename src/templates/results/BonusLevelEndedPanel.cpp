@@ -6,6 +6,31 @@
 namespace zelkor {
 namespace {
 
+/// Green is the one main action: the second, orange button of the column turns green while the first is away.
+class MainWhenAlone : public Component {
+public:
+    Node* partner = nullptr;
+    skin::ButtonPiece second;
+    skin::ButtonPiece main;
+
+private:
+    void OnFrame() override
+    {
+        const bool alone = !partner->IsActive();
+        if (alone == isAlone)
+            return;
+        isAlone = alone;
+        const skin::ButtonPiece& look = alone ? main : second;
+        SwapSpriteButton& button = *second;
+        button.normalSprite = look->normalSprite;
+        button.pressedSprite = look->pressedSprite;
+        button.graphic->SetSprite(button.normalSprite);
+        second.label->SetOutline({.color = look.hue.dark}).SetShadow({.color = look.hue.dark});
+    }
+
+    bool isAlone = false;
+};
+
 void BuildBonusLevelEndedPanel(Node& root)
 {
     auto& panel = root.Add<BonusLevelEndedPanel>();
@@ -24,7 +49,12 @@ void BuildBonusLevelEndedPanel(Node& root)
     const auto twice = skin::Button(buttons, "#result_bonus_double", skin::Green, {640, 160}).WithVideo();
     skin::Badge(twice, "×2").AtTopRight(24, 8).Scaled(1.3f);
     panel.doubleBtn = twice.Named("doubleBtn");
-    panel.takeBtn = skin::Button(buttons, "#result_bonus_take", skin::Orange, {640, 148}).Named("takeBtn");
+    const auto take = skin::Button(buttons, "#result_bonus_take", skin::Orange, {640, 148});
+    panel.takeBtn = take.Named("takeBtn");
+    auto& lone = buttons.GetNode().Add<MainWhenAlone>();
+    lone.partner = &twice.GetNode();
+    lone.second = take;
+    lone.main = twice;
     Celebrate(window.stage, "ChestOpen");
 }
 

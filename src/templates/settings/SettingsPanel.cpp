@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kWindowWidth = 900;
 constexpr Vec2 kRowSize{740, 132};
-constexpr Vec2 kButtonSize{740, 124};
 constexpr float kGap = 18;
 constexpr float kAboveColumn = 116;
 constexpr float kBelowColumn = 24;
@@ -42,6 +41,26 @@ void BuildSwitches(Node& parent, SettingsPanel& panel)
         &AssetsUtils::GetAsset<Sprite>("UI/Skin/ToggleOff");
 }
 
+/// The ways out of the game: equal in rank, so they are rows with a glyph and an arrow rather than coloured buttons.
+skin::Piece<TapHandler> LinkRow(Node& parent, std::string text, std::string_view glyph)
+{
+    const auto row = skin::ListRow(parent, glyph, std::move(text), kRowSize, 110);
+    skin::Glyph(row, "Next", 56).Tinted(skin::kFaintInk).AtRight(70, 5);
+    return row.Tappable();
+}
+
+void BuildLinks(Node& parent, SettingsPanel& panel)
+{
+    const auto well = skin::Inset(parent).With<LineLayout>(LineLayout::Direction::Column, kGap);
+    well->padding = Insets::All(26);
+    well.With<SizeFitter>();
+
+    panel.langBtn = LinkRow(well, "#settings_language", "Globe").Named("langBtn");
+    panel.writeBtn = LinkRow(well, "#settings_support", "Mail").Named("writeBtn");
+    panel.privacyBtn = LinkRow(well, "#settings_privacy", "Document").Named("privacyBtn");
+    panel.gdprBtn = LinkRow(well, "#settings_gdpr", "Shield").Named("gdprBtn");
+}
+
 void BuildSettingsPanel(Node& root)
 {
     auto& panel = root.Add<SettingsPanel>();
@@ -50,17 +69,10 @@ void BuildSettingsPanel(Node& root)
     panel.closeBtn = window.closeBtn;
     skin::Group(window.ribbon).Stretch().With<DebugActivator>().Named("debugActivator");
 
-    const auto column = skin::Column(window.body, kGap + 4).Pivoted(0.5f, 1).AtTop(kAboveColumn);
+    const auto column = skin::Column(window.body, kGap + 8).Pivoted(0.5f, 1).AtTop(kAboveColumn);
     column.With<WindowFitter>();
     BuildSwitches(column, panel);
-
-    const auto button = [&](std::string text, std::string_view glyph, const skin::Hue& hue) {
-        return skin::Button(column, std::move(text), hue, kButtonSize).WithGlyph(glyph);
-    };
-    panel.langBtn = button("#settings_language", "Globe", skin::Blue).Named("langBtn");
-    panel.writeBtn = button("#settings_support", "Mail", skin::Teal).Named("writeBtn");
-    panel.privacyBtn = button("#settings_privacy", "Document", skin::Quiet).Named("privacyBtn");
-    panel.gdprBtn = button("#settings_gdpr", "Shield", skin::Quiet).Named("gdprBtn");
+    BuildLinks(column, panel);
 
     const auto version = skin::Link(column, {}, skin::Prose(36, skin::kFaintInk)).Named("versionBtn");
     panel.versionBtn = version;
