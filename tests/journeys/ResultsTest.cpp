@@ -6,6 +6,8 @@
 #include "level/LevelController.h"
 #include "level/results/AdventureGoalsPanel.h"
 #include "level/revive/LifesOnLevelList.h"
+#include "meta/puzzles/PuzzleManager.h"
+#include "services/stats/events/MetaEvents.h"
 
 namespace zelkor {
 namespace {
@@ -161,6 +163,24 @@ TEST_F(Results, ClosingTheGameBeforeTheBonusWindowKeepsTheBonus)
         });
         EXPECT_EQ(kept, outcome);
     }
+}
+
+TEST_F(Results, ALostBonusLevelLeavesThePictureAsItIs)
+{
+    int reveals = 0;
+    Stats::Add<PuzzleEvent>(&host, [&](const PuzzleEvent&) { ++reveals; });
+    EndBonusLevel();
+    const PuzzleStateData current = *PuzzleManager::currentState;
+    game.Tap("takeBtn");
+    WaitForMenu();
+    game.Wait(1s);
+
+    EXPECT_EQ(Profile::adventure.data->currentLevel, 12);
+    EXPECT_EQ(reveals, 0);
+    EXPECT_FALSE(game.Sees("blockTaps") || game.Sees("comingSoon") || UI::puzzleCompletedPanel.isShow);
+    EXPECT_EQ(game.Get("jigsawProgress").FindBelow<Label>()->Text(),
+              fmt::format("{}/{}", current.openedParts, current.puzzleData.jigsawCount()));
+    EXPECT_TRUE(game.CanTap("adventureBtn"));
 }
 
 TEST_F(Results, ClosingTheGameOnTheBonusWindowKeepsTheBonus)
