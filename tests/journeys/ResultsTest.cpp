@@ -26,10 +26,15 @@ protected:
     /// With three bucks collected.
     void MakeLastBonusMove(GoalData goal = {"bonusbucks", 3, 50})
     {
+        game.StartWith({.level = 12});
+        PlayToLastBonusMove(goal);
+    }
+
+    void PlayToLastBonusMove(GoalData goal)
+    {
         LevelData level = CrampedLevel({goal});
         level.extraRules = ExtraRules::BonusLevel;
         level.collected = TextMap<int>{{"bucks", 3}};
-        game.StartWith({.level = 12});
         play.Adventure(level);
         MakeLastMove();
     }
@@ -167,20 +172,33 @@ TEST_F(Results, ClosingTheGameBeforeTheBonusWindowKeepsTheBonus)
 
 TEST_F(Results, ALostBonusLevelLeavesThePictureAsItIs)
 {
-    int reveals = 0;
-    Stats::Add<PuzzleEvent>(&host, [&](const PuzzleEvent&) { ++reveals; });
-    EndBonusLevel();
-    const PuzzleStateData current = *PuzzleManager::currentState;
-    game.Tap("takeBtn");
-    WaitForMenu();
-    game.Wait(1s);
+    for (const bool isAfterAWin : {false, true}) {
+        EarlierRun([&] {
+            game.StartWith({.level = 12});
+            if (isAfterAWin) {
+                play.Adventure(CrampedLevel({{"score", 0, 1}}));
+                MakeLastMove();
+                WaitForMenu();
+                game.Wait(5s);
+            }
+            int reveals = 0;
+            Stats::Add<PuzzleEvent>(&host, [&](const PuzzleEvent&) { ++reveals; });
+            PlayToLastBonusMove({"bonusbucks", 3, 50});
+            game.WaitFor("takeBtn").Wait(4s);
+            const int level = Profile::adventure.data->currentLevel;
+            const PuzzleStateData current = *PuzzleManager::currentState;
+            game.Tap("takeBtn");
+            WaitForMenu();
+            game.Wait(1s);
 
-    EXPECT_EQ(Profile::adventure.data->currentLevel, 12);
-    EXPECT_EQ(reveals, 0);
-    EXPECT_FALSE(game.Sees("blockTaps") || game.Sees("comingSoon") || UI::puzzleCompletedPanel.isShow);
-    EXPECT_EQ(game.Get("jigsawProgress").FindBelow<Label>()->Text(),
-              fmt::format("{}/{}", current.openedParts, current.puzzleData.jigsawCount()));
-    EXPECT_TRUE(game.CanTap("adventureBtn"));
+            EXPECT_EQ(Profile::adventure.data->currentLevel, level);
+            EXPECT_EQ(reveals, 0);
+            EXPECT_FALSE(game.Sees("blockTaps") || game.Sees("comingSoon") || UI::puzzleCompletedPanel.isShow);
+            EXPECT_EQ(game.Get("jigsawProgress").FindBelow<Label>()->Text(),
+                      fmt::format("{}/{}", current.openedParts, current.puzzleData.jigsawCount()));
+            EXPECT_TRUE(game.CanTap("adventureBtn"));
+        });
+    }
 }
 
 TEST_F(Results, ClosingTheGameOnTheBonusWindowKeepsTheBonus)
