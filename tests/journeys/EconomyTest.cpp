@@ -7,6 +7,8 @@
 #include "app/Cfg.h"
 #include "app/profile/AchievementsProgress.h"
 #include "app/profile/AdventureProgress.h"
+#include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfilePayments.h"
 #include "app/profile/features/ProfilePiggy.h"
 #include "cheats/AIController.h"
 #include "journeys/LevelJourney.h"
@@ -20,6 +22,7 @@
 #include "meta/wheel/WheelManager.h"
 #include "meta/wheel/WheelPanel.h"
 #include "scheme/config/BankConfigData.h"
+#include "scheme/config/EventsConfigData.h"
 #include "scheme/config/features/AchievementsData.h"
 #include "scheme/config/features/AvatarsData.h"
 #include "scheme/config/features/WheelData.h"
@@ -189,6 +192,10 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
     EXPECT_THAT(screens, IsSupersetOf({"BoosterOpenedPanel", "ReviveTestPanel", "BonusLevelEndedPanel", "RateUsPanel",
                                        "PuzzleCompletedPanel", "WheelPanel", "PiggyPanel", "StarterBundlePanel",
                                        "RemoveAdsPanel", "RemoveAdsPromoPanel"}));
+    for (const EventConfigData& event : *Cfg::events->list)
+        EXPECT_TRUE(Profile::events.IsEventStarted(*event.id)) << *event.id;
+    for (const char* offer : {"starterBundle", "piggy"})
+        EXPECT_TRUE(Profile::payments.WasBoughtAtLeastOnce(offer)) << offer;
     EXPECT_TRUE(finished.contains("avatars"));
     EXPECT_TRUE(finished.contains("starfall"));
     for (const auto& achievement : *Cfg::achievements->list) {
