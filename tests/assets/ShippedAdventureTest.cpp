@@ -96,6 +96,16 @@ protected:
     std::map<int, LevelData> levels;
 };
 
+TEST_F(ShippedAdventureTest, ThreeHundredLevelsGoRoundAgainPastTheOpening)
+{
+    EXPECT_EQ(Cfg::main->levelsCount, 300);
+    EXPECT_EQ(std::ssize(levels), 300);
+    EXPECT_FALSE(Resources::ReadText("Levels/adventure_3"));
+    // Past the last level the adventure repeats the mixed levels, not those that introduce a kind.
+    EXPECT_GE(Cfg::main->repeatStart, 30);
+    EXPECT_LT(Cfg::main->repeatStart, Cfg::main->levelsCount);
+}
+
 TEST_F(ShippedAdventureTest, NoTwoBoardsAreAlikeAndNoneStartsWithAFullLine)
 {
     std::map<std::string, int> firstWith;
