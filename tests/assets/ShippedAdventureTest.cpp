@@ -158,21 +158,29 @@ TEST_F(ShippedAdventureTest, GoalsAskForWhatTheBoardHoldsAndEveryFifteenthLevelI
     }
 }
 
-TEST_F(ShippedAdventureTest, ThePicturesHaveAPartForEachLevel)
+TEST_F(ShippedAdventureTest, TwentyPicturesInFiveCategoriesHaveAPartForEachLevel)
 {
     int parts = 0;
+    std::map<std::string, int> categories;
     for (const PuzzleItemData& puzzle : *Cfg::puzzles->list) {
         parts += puzzle.jigsawCount();
+        ++categories[*puzzle.category];
         EXPECT_TRUE(Resources::ReadFile(*Cfg::puzzles->remoteFolder + *puzzle.id + ".jpg")) << *puzzle.id;
     }
     EXPECT_EQ(parts, std::ssize(levels));
+    EXPECT_EQ(Cfg::puzzles->list->size(), 20u);
+    EXPECT_THAT(categories, testing::SizeIs(5));
+    EXPECT_THAT(categories, testing::Each(testing::Pair(testing::_, 4)));
 }
 
-TEST_F(ShippedAdventureTest, EveryAvatarAndCoverIsThere)
+TEST_F(ShippedAdventureTest, EightBuiltInAvatarsAndTwoCollectionsOfTwelveAreAllThere)
 {
+    EXPECT_GE(Cfg::main->defaultAvatars->size(), 8u);
     for (const std::string& avatar : *Cfg::main->defaultAvatars)
         EXPECT_TRUE(Sprite::Find("UI/Profile/Avatars/" + avatar)) << avatar;
+    EXPECT_EQ(Cfg::avatars->collections->size(), 2u);
     for (const auto& [collection, data] : *Cfg::avatars->collections) {
+        EXPECT_EQ(ProfileAvatars::AvatarsOf(collection).size(), 12u) << collection;
         std::vector<std::string> files = {collection + "_cover.jpg", ProfileAvatars::MainAvatarOf(collection) + ".png"};
         for (const std::string& avatar : ProfileAvatars::AvatarsOf(collection))
             files.push_back(avatar + ".png");
