@@ -96,6 +96,16 @@ protected:
     std::map<int, LevelData> levels;
 };
 
+TEST_F(ShippedAdventureTest, ThreeHundredLevelsGoRoundAgainPastTheOpening)
+{
+    EXPECT_EQ(Cfg::main->levelsCount, 300);
+    EXPECT_EQ(std::ssize(levels), 300);
+    EXPECT_FALSE(Resources::ReadText("Levels/adventure_3"));
+    // Past the last level the adventure repeats the mixed levels, not those that introduce a kind.
+    EXPECT_GE(Cfg::main->repeatStart, 30);
+    EXPECT_LT(Cfg::main->repeatStart, Cfg::main->levelsCount);
+}
+
 TEST_F(ShippedAdventureTest, NoTwoBoardsAreAlikeAndNoneStartsWithAFullLine)
 {
     std::map<std::string, int> firstWith;
@@ -148,21 +158,29 @@ TEST_F(ShippedAdventureTest, GoalsAskForWhatTheBoardHoldsAndEveryFifteenthLevelI
     }
 }
 
-TEST_F(ShippedAdventureTest, ThePicturesHaveAPartForEachLevel)
+TEST_F(ShippedAdventureTest, TwentyPicturesInFiveCategoriesHaveAPartForEachLevel)
 {
     int parts = 0;
+    std::map<std::string, int> categories;
     for (const PuzzleItemData& puzzle : *Cfg::puzzles->list) {
         parts += puzzle.jigsawCount();
+        ++categories[*puzzle.category];
         EXPECT_TRUE(Resources::ReadFile(*Cfg::puzzles->remoteFolder + *puzzle.id + ".jpg")) << *puzzle.id;
     }
     EXPECT_EQ(parts, std::ssize(levels));
+    EXPECT_EQ(Cfg::puzzles->list->size(), 20u);
+    EXPECT_THAT(categories, testing::SizeIs(5));
+    EXPECT_THAT(categories, testing::Each(testing::Pair(testing::_, 4)));
 }
 
-TEST_F(ShippedAdventureTest, EveryAvatarAndCoverIsThere)
+TEST_F(ShippedAdventureTest, EightBuiltInAvatarsAndTwoCollectionsOfTwelveAreAllThere)
 {
+    EXPECT_GE(Cfg::main->defaultAvatars->size(), 8u);
     for (const std::string& avatar : *Cfg::main->defaultAvatars)
         EXPECT_TRUE(Sprite::Find("UI/Profile/Avatars/" + avatar)) << avatar;
+    EXPECT_EQ(Cfg::avatars->collections->size(), 2u);
     for (const auto& [collection, data] : *Cfg::avatars->collections) {
+        EXPECT_EQ(ProfileAvatars::AvatarsOf(collection).size(), 12u) << collection;
         std::vector<std::string> files = {collection + "_cover.jpg", ProfileAvatars::MainAvatarOf(collection) + ".png"};
         for (const std::string& avatar : ProfileAvatars::AvatarsOf(collection))
             files.push_back(avatar + ".png");

@@ -7,6 +7,8 @@
 #include "app/Cfg.h"
 #include "app/profile/AchievementsProgress.h"
 #include "app/profile/AdventureProgress.h"
+#include "app/profile/ProfileEvents.h"
+#include "app/profile/ProfilePayments.h"
 #include "app/profile/features/ProfilePiggy.h"
 #include "cheats/AIController.h"
 #include "journeys/LevelJourney.h"
@@ -20,6 +22,7 @@
 #include "meta/wheel/WheelManager.h"
 #include "meta/wheel/WheelPanel.h"
 #include "scheme/config/BankConfigData.h"
+#include "scheme/config/EventsConfigData.h"
 #include "scheme/config/features/AchievementsData.h"
 #include "scheme/config/features/AvatarsData.h"
 #include "scheme/config/features/WheelData.h"
@@ -189,6 +192,10 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
     EXPECT_THAT(screens, IsSupersetOf({"BoosterOpenedPanel", "ReviveTestPanel", "BonusLevelEndedPanel", "RateUsPanel",
                                        "PuzzleCompletedPanel", "WheelPanel", "PiggyPanel", "StarterBundlePanel",
                                        "RemoveAdsPanel", "RemoveAdsPromoPanel"}));
+    for (const EventConfigData& event : *Cfg::events->list)
+        EXPECT_TRUE(Profile::events.IsEventStarted(*event.id)) << *event.id;
+    for (const char* offer : {"starterBundle", "piggy"})
+        EXPECT_TRUE(Profile::payments.WasBoughtAtLeastOnce(offer)) << offer;
     EXPECT_TRUE(finished.contains("avatars"));
     EXPECT_TRUE(finished.contains("starfall"));
     for (const auto& achievement : *Cfg::achievements->list) {
@@ -199,7 +206,7 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
     }
 }
 
-TEST_F(Economy, ASpinOfTheWheelIsWorthMoreThanAnAdAndLessThanABooster)
+TEST_F(Economy, ASpinIsWorthMoreThanAnAdAndLessThanABoosterAndEachBoosterAboutAsMuch)
 {
     constexpr int kDays = 1000;
     game.StartWith({});
@@ -207,7 +214,8 @@ TEST_F(Economy, ASpinOfTheWheelIsWorthMoreThanAnAdAndLessThanABooster)
     const int cheapest = std::ranges::min(prices, {}, [](const auto& price) { return price.second; }).second;
     const int spinsADay = Cfg::wheel->freeSpins + Cfg::wheel->adSpins;
 
-    int bucks = 0;
+    // In bucks, by item.
+    std::map<std::string, int> worth;
     for (int day = 0; day < kDays; ++day) {
         std::vector<int> levels;
         for (int spin = 1; spin <= spinsADay; ++spin) {
@@ -215,15 +223,26 @@ TEST_F(Economy, ASpinOfTheWheelIsWorthMoreThanAnAdAndLessThanABooster)
             const WheelSlotData& slot = Cfg::wheel->slots->at(index);
             // A life has no price, and counts as the cheapest booster.
             if (slot.IsItem())
-                bucks +=
+                worth[*slot.give] +=
                     slot.GetCount(levels[index]) * (slot.give == "bucks" ? 1 : prices.ValueOr(*slot.give, cheapest));
             WheelManager::IncreaseSlotLevels(index, levels);
         }
+    }
+    int bucks = 0;
+    for (const auto& [item, value] : worth) {
+        fmt::print("{:10}{:5} bucks a day\n", item, value / kDays);
+        bucks += value;
     }
     const int aSpin = bucks / kDays / spinsADay;
     fmt::print("A spin is worth {} bucks\n", aSpin);
     EXPECT_GT(aSpin, Cfg::bank->watchAd->items->at("bucks"));
     EXPECT_LT(aSpin, cheapest);
+
+    // Each booster is worth about as much as the others, so the dearer ones are won less often.
+    std::vector<int> boosters;
+    for (const auto& [item, price] : prices)
+        boosters.push_back(worth.at(item));
+    EXPECT_LT(double(std::ranges::max(boosters)) / std::ranges::min(boosters), 1.5) << testing::PrintToString(boosters);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "levels/Brief.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -14,10 +15,12 @@ constexpr int kLastGentleLevel = 10;
 constexpr int kFirstTimedLevel = 25;
 constexpr int kFirstLevelOfThePlateau = 210;
 constexpr float kPlateauWinRate = 0.5f;
-/// Leaves room for bad luck.
-constexpr float kDeepestSwellOnThePlateau = -0.09f;
 /// The hardest level is followed by the easiest.
 constexpr float kWave[] = {0.2f, 0.06f, -0.03f, 0.02f, -0.09f, -0.15f};
+/// The plateau's waves are lower, its dips the most, so that no level is left to bad luck: a level that the maker's
+/// sketch wins two times in five can come out a third lower in the game.
+constexpr float kDeepestDipOnThePlateau = -0.05f;
+constexpr float kPlateauCrests = 0.7f;
 
 /// Where the opening brings bubbles, counters, rocks, the time limit and another board size.
 const std::set<int> kIntroductions = {8, 13, 19, kFirstTimedLevel, 28};
@@ -59,7 +62,7 @@ Brief BriefFor(int level, IRNG& random)
     const float along = Clamp01(float(level - kLastGentleLevel) / (kFirstLevelOfThePlateau - kLastGentleLevel));
     float swell = kWave[(level - 1) % std::size(kWave)] * std::min(1.0f, 0.3f + 3 * along);
     if (level >= kFirstLevelOfThePlateau)
-        swell = std::max(swell, kDeepestSwellOnThePlateau);
+        swell *= swell < 0 ? kDeepestDipOnThePlateau / std::ranges::min(kWave) : kPlateauCrests;
     brief.winRate = std::min(0.97f, Lerp(0.9f, kPlateauWinRate, along) + swell);
     brief.moves = Lerp(20.0f, 38.0f, along) - 35 * swell;
 

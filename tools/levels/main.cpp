@@ -20,6 +20,8 @@ constexpr int kLevelsInAPack = 100;
 constexpr int kFigureSide = 8;
 constexpr int kMostDrafts = 600;
 constexpr int kMostTrials = 24;
+/// After so many trials a level settles for its best draft once that is within three times the tolerance of its brief.
+constexpr float kNearMiss = 3;
 /// The miss of a level that is far too short or too long, which is never settled for.
 constexpr float kOddLengthMiss = 10;
 constexpr int kDraftsOfAFigure = 10;
@@ -111,7 +113,7 @@ private:
 
         Trial best;
         for (int i = 0, trials = 0; i < kMostDrafts && best.miss > 1; ++i) {
-            if (trials >= kMostTrials && best.miss < kOddLengthMiss)
+            if (trials >= kMostTrials && best.miss < kNearMiss)
                 break;
             const bool isFigure = wantsFigure && i < kDraftsOfAFigure && i < std::ssize(figures);
             const Drawing drawing = isFigure ? figures[i] : ComposeOrnament(tiles, brief.side, random);

@@ -9,8 +9,6 @@
 namespace zelkor {
 namespace {
 
-constexpr const char* kMessage = "There is no video to show right now. Please try again a little later.";
-
 /// Photographs a dialog over the bare sky, once it has settled.
 GalleryPage::Staging OverTheSky(void (*show)())
 {
@@ -33,8 +31,8 @@ GalleryPage::Staging Giving(const char* item, int count, const char* source)
 }
 
 const GalleryPage pages[] = {
-    {"AlertPanel", OverTheSky([] { AlertPanel::Show(kMessage, "No video"); })},
-    {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(kMessage); })},
+    {"AlertPanel", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text"), LangKey("#ad_failed_header")); })},
+    {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text")); })},
     {"GiveItemPanel", Giving("bucks", 1250, "piggy")},
     {"GiveItemPanel-booster", Giving("lightning", 2, "starfall")},
     {"LanguagePanel", OverTheSky([] { UI::languagePanel.Show(); })},
