@@ -65,8 +65,8 @@ struct TextPiece : Placeable<TextPiece, Label> {
     operator LangText*() const { return &GetNode().FindOrAdd<LangText>(); }
 };
 
-/// `text` is a text id ("#menu_play"), a plain text, or empty when the screen sets it. It wraps where the box is high
-/// enough, and shrinks as far as kSmallestText. A line takes about 1.25 times the style's size.
+/// `text` is a text id ("#menu_classic"), a plain text, or empty when the screen sets it. It wraps where the box is
+/// high enough, and shrinks as far as kSmallestText. A line takes about 1.25 times the style's size.
 TextPiece Text(Node& parent, std::string text, const TextStyle& style, Vec2 box);
 
 } // namespace zelkor::skin

@@ -16,7 +16,7 @@ class LangText;
 
 /// Shows the time left until a date, once a second, and an elapsed look after it.
 ///
-///     timer->SetKeys("#timer_2b", "#event_ended").SetProvider(&Calendar::GetTime).Countdown(endTime);
+///     timer->SetKeys("#timer_2b", "#starfall_done").SetProvider(&Calendar::GetTime).Countdown(endTime);
 class CountdownTimer : public Component {
 public:
     using TimeProvider = std::function<DateTime()>;

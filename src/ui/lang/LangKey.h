@@ -12,9 +12,10 @@ namespace zelkor {
 class LangValue;
 using LangValues = std::map<std::string, LangValue, std::less<>>;
 
-/// A text id ("#menu_level"), or a plain text, with the named values that its blocks read. Copies share their values.
+/// A text id ("#menu_adventure_lvl"), or a plain text, with the named values that its blocks read. Copies share their
+/// values.
 ///
-///     LangKey("#menu_level").Add("level", 31)
+///     LangKey("#menu_adventure_lvl").Add("level", 31)
 class LangKey {
 public:
     LangKey(std::string id);

@@ -13,8 +13,8 @@ class Label;
 
 /// Shows a text in the player's language on the label of its node, and again whenever the language changes.
 ///
-///     title->Set(LangKey("#menu_level").Add("level", 31));
-///     title->Set("#menu_level").Add("level", 31).Render();
+///     title->Set(LangKey("#menu_adventure_lvl").Add("level", 31));
+///     title->Set("#menu_adventure_lvl").Add("level", 31).Render();
 class LangText : public Component {
 public:
     LangText() = default;
