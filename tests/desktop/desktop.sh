@@ -130,10 +130,16 @@ keeps_the_save_without_room() {
     (($(saved classic triesCount) == 1)) || fail "what was played without room is not saved once there is some"
 }
 
+# The installed desktop entry starts the game: its Exec line quotes as a shell does, and the prefix holds a space.
 AnInstalledGameKeepsTheTutorialsProgressOnSigterm() {
+    local entry="$work/any prefix/share/applications/zelkor.desktop" command
     cmake --install "$build" --prefix "$work/any prefix" >install.log
+    command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g')
+    eval "command=($command)"
+    [[ ${command[0]} == "$work/any prefix/bin/zelkor" ]] || fail "the desktop entry starts ${command[0]}"
+    [[ -s $(sed -n 's/^Icon=//p' "$entry") ]] || fail "the desktop entry has no icon"
     start_display
-    SDL_AUDIODRIVER=absent start "$work/any prefix/bin/zelkor" --size 360x640
+    SDL_AUDIODRIVER=absent start "${command[@]}" --size 360x640
     [[ $(xdotool getwindowgeometry "$window") == *360x640* ]] || fail "the window has another size"
     eventually pass_first_lesson
     end_with TERM

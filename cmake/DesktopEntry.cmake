@@ -1,0 +1,20 @@
+# Included by `cmake --install`, where CMAKE_INSTALL_PREFIX is the prefix that it installs to.
+
+# Writes the desktop entry with the full paths of the installed binary and icon, so that it works from any prefix.
+# BINDIR and DATADIR are relative to the prefix or absolute.
+function(zelkor_desktop_entry template output bindir datadir)
+    cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+    cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+
+    # Exec quotes its argument, and the entry's own escapes then double each backslash once more.
+    set(binary "${bindir}/zelkor")
+    string(REPLACE "\\" "\\\\" binary "${binary}")
+    foreach(special IN ITEMS "\"" "`" "$")
+        string(REPLACE "${special}" "\\${special}" binary "${binary}")
+    endforeach()
+    string(REPLACE "\\" "\\\\" ZELKOR_BINARY "${binary}")
+    string(REPLACE "%" "%%" ZELKOR_BINARY "${ZELKOR_BINARY}")
+    string(REPLACE "\\" "\\\\" ZELKOR_ICON "${datadir}/icons/hicolor/scalable/apps/zelkor.svg")
+
+    configure_file("${template}" "${output}" @ONLY)
+endfunction()
