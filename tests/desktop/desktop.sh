@@ -200,6 +200,29 @@ LosingTheDisplayStillFlushes() {
     grep -q '"last"' saves/prefs.json || fail "nothing was flushed"
 }
 
+# The player's way to a link: the settings, then the privacy page that the installed game keeps beside itself.
+ALinkOpensAsOneArgumentWithNoShell() {
+    local prefix="$work/any prefix" patience page
+    cmake --install "$build" --prefix "$prefix" >install.log
+    page="file://${work// /%20}/any%20prefix/share/zelkor/privacy.html"
+    mkdir bin
+    printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >"%s/opened"\n' "$work" >bin/xdg-open
+    chmod +x bin/xdg-open
+    start_display
+    for patience in 3 10 40; do
+        rm -rf saves && mkdir saves
+        echo '{"tutorial": "{\"completed\": true}"}' >saves/prefs.json
+        PATH=$work/bin:$PATH start "$prefix/bin/zelkor" --size 360x640 --data-dir saves
+        xdotool sleep "$patience" mousemove --window "$window" 327 32 click 1 \
+            sleep "$((patience / 3 + 1))" mousemove --window "$window" 180 390 click 1 sleep 1
+        end_with TERM
+        [[ -f opened ]] || continue
+        [[ $(<opened) == "1"$'\n'"$page" ]] || fail "opened: $(<opened)"
+        return
+    done
+    fail "the privacy page did not open"
+}
+
 ASecondInstanceIsRefusedUntilTheFirstIsKilled() {
     start_display
     start "$build/zelkor"
