@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
+#include "engine/platform/Deployment.h"
+#include "engine/scene/Scene.h"
 #include "host/services/HttpRemoteConfig.h"
+#include "services/ads/AppRating.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -103,6 +106,18 @@ TEST_F(StandInsTest, TheInstallationKeepsItsToken)
     LocalPushMessages().RequestInstallationToken({WholeRun(), keep});
     EXPECT_EQ(tokens.at(0).size(), 32u);
     EXPECT_EQ(tokens.at(0), tokens.at(1));
+}
+
+TEST_F(StandInsTest, WithNoStoreReviewARatingOpensTheStorePage)
+{
+    Deployment::current.storeSite = "https://store.example";
+    Deployment::current.storePackageId = "zelkor";
+    const NoStoreReview review;
+    auto& rating = Scene::Root().AddChild().Add<AppRating>();
+    game.Frame();
+    EXPECT_TRUE(host.device.openedUrls.empty());
+    rating.RateAndReview();
+    EXPECT_EQ(host.device.openedUrls, std::vector<std::string>{"https://store.example/store/apps/details?id=zelkor"});
 }
 
 } // namespace
