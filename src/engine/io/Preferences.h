@@ -19,7 +19,6 @@ public:
     virtual void SetString(const std::string& key, std::string value) = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    virtual void DeleteAll() = 0;
 
     /// Puts the changes on disk, all or none. A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;

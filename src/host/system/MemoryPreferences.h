@@ -19,7 +19,6 @@ public:
     void SetString(const std::string& key, std::string value) override { values[key] = std::move(value); }
     void SetInt(const std::string& key, int value) override { values[key] = value; }
     void DeleteKey(const std::string& key) override { values.erase(key); }
-    void DeleteAll() override { values.clear(); }
     void Flush() override {}
 
 protected:
