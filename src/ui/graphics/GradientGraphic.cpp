@@ -2,12 +2,6 @@
 
 namespace zelkor {
 
-void GradientGraphic::SetGradient(Gradient value)
-{
-    gradient = std::move(value);
-    MarkGraphicDirty();
-}
-
 void GradientGraphic::ModifyMesh(Mesh& mesh)
 {
     if (mesh.vertices.empty())

@@ -13,8 +13,6 @@ public:
 
     GradientGraphic(Direction direction, Gradient gradient) : direction(direction), gradient(std::move(gradient)) {}
 
-    void SetGradient(Gradient value);
-
     void ModifyMesh(Mesh& mesh) override;
     /// Its coordinate along the direction.
     float GetPosition(const Vertex& vertex) const;
