@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/io/Files.h"
+#include "support/Workers.h"
 
 namespace zelkor {
 
@@ -65,7 +66,7 @@ void GameTest::LiveAsChild(const std::function<std::string()>& run, const std::f
     FailOnErrors();
     std::fflush(nullptr);
     // No destructors: the data folder is the parent's.
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    EndChild(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 } // namespace zelkor

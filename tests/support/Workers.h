@@ -12,7 +12,19 @@
 
 #include "engine/base/Error.h"
 
+/// A coverage build brings it in, to write the counts at exit.
+extern "C" void __gcov_dump() __attribute__((weak));
+
 namespace zelkor {
+
+/// Ends a forked child at once, without the destructors of what it shares with its parent, and keeps what a coverage
+/// build has counted in it.
+[[noreturn]] inline void EndChild(int status)
+{
+    if (__gcov_dump)
+        __gcov_dump();
+    _exit(status);
+}
 
 /// The game's services are static, so each piece of work gets a process of its own, as many at once as there are cores
 /// that this process may run on (`taskset` narrows them).
@@ -26,7 +38,7 @@ public:
         if (child < 0)
             throw Error("No process for {}: {}", name, std::strerror(errno));
         if (child == 0)
-            _exit(work() ? 0 : 1);
+            EndChild(work() ? 0 : 1);
         names[child] = name;
     }
 
