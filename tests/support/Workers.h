@@ -12,7 +12,7 @@
 
 #include "engine/base/Error.h"
 
-/// A coverage build brings it in, to write the counts at exit.
+/// The coverage preset links it in, to write the counts at exit.
 extern "C" void __gcov_dump() __attribute__((weak));
 
 namespace zelkor {
