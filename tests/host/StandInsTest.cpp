@@ -98,6 +98,28 @@ TEST_F(StandInsTest, EventsAreJsonLinesInFilesOfBoundedSize)
     EXPECT_THAT(files::Read(folder / "small").value(), testing::EndsWith("\"count\":50}}\n"));
 }
 
+TEST_F(StandInsTest, AttributionHasAJournalOfItsOwnAndKeepsNoKey)
+{
+    JournalAttribution attribution;
+    attribution.Start({.key = "key-5e1f", .secret = "secret-77aa", .trackingAuthorizationWait = 5s});
+    attribution.LogEvent("level_complete", {{"level", 12}});
+    attribution.ReportAdRevenue({"house", "USD", 0.25, "house", "rewarded", "wheel"});
+    EXPECT_EQ(
+        files::Read(folder / "attribution.jsonl"),
+        R"({"time":"2025-03-12T12:00:00Z","event":"level_complete","parameters":{"level":12}})"
+        "\n"
+        R"({"time":"2025-03-12T12:00:00Z","event":"ad_revenue","parameters":{"ad_platform":"house","currency":"USD",)"
+        R"("revenue":0.25,"network_name":"house","ad_type":"rewarded","ad_unit_id":"wheel"}})"
+        "\n");
+    using testing::HasSubstr;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) {
+            EXPECT_THAT(files::Read(file).value(), testing::Not(testing::AnyOf(HasSubstr("5e1f"), HasSubstr("77aa"))))
+                << file;
+        }
+    }
+}
+
 TEST_F(StandInsTest, TheInstallationKeepsItsToken)
 {
     std::vector<std::string> tokens;
