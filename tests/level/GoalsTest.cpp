@@ -259,6 +259,18 @@ TEST_F(Goals, KeysOnTheBoardOrInTheAirHoldUpTheWinButStarsDoNot)
     EXPECT_TRUE(Level().isCompleted);
 }
 
+TEST_F(Goals, TheCountOfAnEventTellsItsRulesWhenTapped)
+{
+    OpenWithEvents();
+    game.WaitFor("keysGoal").Tap("keysGoal").Wait(1s);
+    EXPECT_TRUE(UI::avatarsRulesPanel.isShow);
+    game.Tap("AvatarsRulesPanel/closeBtn").Wait(1s);
+
+    game.Tap("starGoal").Wait(1s);
+    EXPECT_TRUE(UI::starfallRulesPanel.isShow);
+    EXPECT_FALSE(UI::avatarsRulesPanel.isShow);
+}
+
 TEST_F(Goals, WhatLandsWhileOfflineIsLost)
 {
     StarGoal& stars = *OpenWithEvents().starGoal;
