@@ -153,6 +153,18 @@ TEST_F(Wheel, CloversUpgradeOtherSectorsAndAnExtraWinWithNoneEndsToo)
     EXPECT_EQ(Window().GetState(), WheelState::Idle);
 }
 
+TEST_F(Wheel, ItsRulesAreAPageThatOnlyADocumentThatNamesOneOffers)
+{
+    StartRigged(kBucksSlot);
+    EXPECT_FALSE(game.Sees("infoBtn"));
+    game.Tap("WheelPanel/closeBtn").Wait(1s);
+
+    Cfg::wheel->infoUrl = "https://example.org/wheel-rules";
+    game.Tap("wheelBtn").Wait(1s).Tap("infoBtn");
+    EXPECT_EQ(host.device.openedUrls, std::vector<std::string>{"https://example.org/wheel-rules"});
+    EXPECT_TRUE(UI::wheelPanel.isShow);
+}
+
 TEST_F(Wheel, ADocumentWithoutSlotsTurnsItOff)
 {
     OverrideDocument<WheelData>(host, "wheel", [](WheelData& wheel) { wheel.slots = kEmpty; });
