@@ -34,9 +34,9 @@ const std::string& ServerAddress()
 
 Routine StatSendRequest(std::string url, std::string json)
 {
-    WebRequest request = WebRequest::Post(std::move(url), std::move(json), "application/json");
-    request.timeout = TimeSpan::zero();
-    const WebResponse response = co_await Send(request);
+    // With the standard time-out: a server that takes connections and never answers would otherwise keep one socket
+    // for each batch as long as the game runs.
+    const WebResponse response = co_await Send(WebRequest::Post(std::move(url), std::move(json), "application/json"));
     if (!response.Succeeded() && Profile::settings.data->debug)
         Log::Message("[Stat] Sending error {}", response.error);
 }

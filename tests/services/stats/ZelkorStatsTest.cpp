@@ -127,6 +127,19 @@ TEST_F(ZelkorStatsTest, AFailedPostIsNotRepeatedAndIsLoggedOnlyInDebugMode)
     EXPECT_EQ(host.web.requests[0].url, "https://document.test/event");
 }
 
+// Or against a server that takes connections and never answers, each batch would hold a socket for as long as the game
+// runs.
+TEST_F(ZelkorStatsTest, APostThatIsNeverAnsweredIsGivenUp)
+{
+    Deployment::current.statisticsServer = "https://deployment.test";
+    host.web.NeverAnswer("deployment.test");
+    Profile::settings.data->debug = true;
+    ZelkorStats::Init();
+    ZelkorStats::Send(VisitStatEvent());
+    game.Wait(1min);
+    EXPECT_TRUE(host.HasLogged("[Stat] Sending error Timeout was reached"));
+}
+
 TEST_F(ZelkorStatsTest, NothingGoesOutOrPilesUpWhileDisabledOrWithoutAnAddress)
 {
     Cfg::stats->batch = true;
