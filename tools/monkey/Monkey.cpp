@@ -73,7 +73,7 @@ void Monkey::Act()
 
     if (dice.OneIn(5))
         EndOpenAd();
-    game.Frames(dice.OneIn(2) ? 1 : dice.Between(2, 15));
+    Play(dice.OneIn(2) ? 1 : dice.Between(2, 15));
 }
 
 void Monkey::DoOneOf(std::span<const Deed> deeds)
@@ -84,6 +84,16 @@ void Monkey::DoOneOf(std::span<const Deed> deeds)
     int roll = dice.Between(1, total);
     const auto chosen = std::ranges::find_if(deeds, [&](const Deed& deed) { return (roll -= deed.weight) <= 0; });
     (this->*chosen->perform)();
+}
+
+void Monkey::Play(int frames, TimeSpan step)
+{
+    for (; frames > 0; --frames) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame(step);
+        if (const auto took = std::chrono::steady_clock::now() - start; took > slowest.took)
+            slowest = {took, game.FrameCount(), diary.empty() ? "the start" : diary.back()};
+    }
 }
 
 void Monkey::Note(std::string_view deed)
@@ -119,7 +129,7 @@ void Monkey::TapAt(Vec2 point)
     // Down and up within one frame, as on a slow device.
     Input::PressPointer(point);
     Input::ReleasePointer(point);
-    game.Frame();
+    Play(1);
 }
 
 void Monkey::DragControl()
@@ -193,7 +203,7 @@ void Monkey::Carry(LevelBlock& piece, int col, int row)
     const Handle<LevelBlock> held = piece;
     game.PressAt(grip);
     Input::MovePointer(grip + kFirstPull);
-    game.Frames(2);
+    Play(2);
     if (held && held->isDragging)
         game.DragTo(Input::PointerPosition() + centre - held->container->WorldPosition());
     LetGo();
@@ -214,14 +224,13 @@ void Monkey::Idle()
 {
     const int frames = dice.Between(5, dice.OneIn(12) ? 500 : 60);
     Note(fmt::format("wait {} frames", frames));
-    game.Frames(frames);
+    Play(frames);
 }
 
 void Monkey::Stall()
 {
     Note("stall");
-    for (int frames = dice.Between(1, 20); frames > 0; --frames)
-        game.Frame(kStall);
+    Play(dice.Between(1, 20), kStall);
 }
 
 void Monkey::PressBack()
@@ -229,7 +238,7 @@ void Monkey::PressBack()
     const int frames = dice.OneIn(4) ? dice.Between(2, 30) : 1;
     Note(fmt::format("hold back for {} frames", frames));
     Input::SetBackHeld(true);
-    game.Frames(frames);
+    Play(frames);
     Input::SetBackHeld(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 
@@ -22,6 +23,14 @@ public:
     /// The latest deeds, oldest first, each with its frame and the screen that was on top.
     const std::deque<std::string>& Diary() const { return diary; }
 
+    /// The frame that took the game the longest time on this machine's own clock, and the deed before it.
+    struct SlowestFrame {
+        std::chrono::steady_clock::duration took{};
+        int frame = 0;
+        std::string after;
+    };
+    const SlowestFrame& Slowest() const { return slowest; }
+
 private:
     struct Deed {
         int weight;
@@ -29,6 +38,8 @@ private:
     };
 
     void DoOneOf(std::span<const Deed> deeds);
+    /// Runs the frames one at a time, and times them.
+    void Play(int frames, TimeSpan step = Driver::kFrameStep);
     void Note(std::string_view deed);
 
     void TapControl();
@@ -66,6 +77,7 @@ private:
     /// What is left of a spell of playing well.
     int goodMoves = 0;
     std::deque<std::string> diary;
+    SlowestFrame slowest;
 };
 
 } // namespace zelkor

@@ -1,5 +1,10 @@
 #include "monkey/World.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/platform/Deployment.h"
 #include "scheme/config/features/AvatarsData.h"
 #include "scheme/profile/features/ProfileAvatarsData.h"
@@ -34,7 +39,7 @@ void SeedCollector()
 
 } // namespace
 
-World::World(Dice& dice, const std::filesystem::path& dataFolder, std::optional<Career> career)
+World::World(Dice& dice, const std::filesystem::path& dataFolder, std::optional<Career> career, bool hasRealServers)
     : host({.dataFolder = dataFolder, .savesToDisk = !dataFolder.empty()})
 {
     const auto drawnCareer = Career(dice.Between(int(Career::New), int(Career::Late)));
@@ -48,8 +53,8 @@ World::World(Dice& dice, const std::filesystem::path& dataFolder, std::optional<
         houseAds.emplace();
         description += ", house ads";
     }
-    if (dice.OneIn(2))
-        SetUpServers(dice);
+    if (dice.OneIn(2) || hasRealServers)
+        SetUpServers(dice, hasRealServers);
     isDebug = dice.OneIn(5);
     if (isDebug)
         description += ", debug mode";
@@ -75,21 +80,44 @@ void World::SeedPlayer(Dice& dice, Career career)
     description = fmt::format("level {}", seed.level);
 }
 
-void World::SetUpServers(Dice& dice)
+World::~World()
+{
+    if (silentSocket >= 0)
+        close(silentSocket);
+}
+
+void World::SetUpServers(Dice& dice, bool areReal)
 {
     Deployment& deployment = Deployment::current;
-    deployment.apiServer = deployment.testLevelServer = "https://example.org/";
-    deployment.statisticsServer = deployment.storeSite = "https://example.org";
+    const std::string server = areReal ? OpenSilentServer() : "https://example.org/";
+    deployment.apiServer = deployment.testLevelServer = server;
+    deployment.statisticsServer = deployment.storeSite = server.substr(0, server.size() - 1);
     deployment.supportMail = "help@example.org";
 
-    const bool hangs = dice.OneIn(2);
-    if (hangs)
+    const bool hangs = dice.OneIn(2) || areReal;
+    if (areReal)
+        host.UseRealWeb();
+    else if (hangs)
         host.web.NeverAnswer("");
     else
         host.web.Answer("", "Service Unavailable", 503);
     host.remoteConfig.holdsFetch = hangs;
     host.review.holdsAnswers = hangs;
-    description += hangs ? ", servers that hang" : ", servers that fail";
+    description += areReal ? ", a real server that hangs" : hangs ? ", servers that hang" : ", servers that fail";
+}
+
+std::string World::OpenSilentServer()
+{
+    constexpr int kWaitingConnections = 64;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    silentSocket = socket(AF_INET, SOCK_STREAM, 0);
+    // Listening is enough for the system to take connections, and nothing here ever reads from one.
+    if (silentSocket < 0 || bind(silentSocket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(silentSocket, kWaitingConnections) != 0 ||
+        getsockname(silentSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw Error("Cannot open a server on loopback: {}", std::strerror(errno));
+    return fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
 }
 
 } // namespace zelkor

@@ -18,6 +18,7 @@ struct Options {
     int frames = 100'000;
     std::filesystem::path dataFolder;
     std::optional<Career> career;
+    bool hasRealServers = false;
 };
 
 void PrintScreens(const Watch& watch)
@@ -42,7 +43,7 @@ void PrintFault(const std::exception& fault, const Monkey& monkey)
 bool Run(const Options& options)
 {
     Dice dice(options.seed);
-    World world(dice, options.dataFolder, options.career);
+    World world(dice, options.dataFolder, options.career, options.hasRealServers);
     fmt::print("Seed {}: {}\n", options.seed, world.Description());
     std::fflush(stdout);
 
@@ -63,6 +64,9 @@ bool Run(const Options& options)
         return false;
     }
     PrintScreens(watch);
+    const Monkey::SlowestFrame& slowest = monkey.Slowest();
+    fmt::print("Slowest frame: {:.1f} ms, frame {} after {}\n",
+               std::chrono::duration<double, std::milli>(slowest.took).count(), slowest.frame, slowest.after);
     fmt::print("{} frames without a fault, up to level {}\n", game.FrameCount(), Profile::adventure.data->currentLevel);
     return true;
 }
@@ -85,6 +89,9 @@ int main(int argc, char** argv)
            "--profile", [&](const std::string& name) { options.career = careers.at(name); },
            "How far the player has come; otherwise the seed decides")
         ->check(CLI::IsMember(careers));
+    app.add_flag("--real-servers", options.hasRealServers,
+                 "Servers that take each request over a real socket and never answer; their time-outs make a seed "
+                 "repeat its run less exactly");
     CLI11_PARSE(app, argc, argv);
 
     try {
