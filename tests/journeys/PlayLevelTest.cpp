@@ -56,6 +56,21 @@ TEST_F(PlayLevel, ABonusLevelIsWonByItsBucks)
     EXPECT_EQ(LevelController::collected.at("bucks"), 4);
 }
 
+// A level text from a pack, a document or a server that calls the level over would leave a board that takes no move and
+// a back button that does nothing.
+TEST_F(PlayLevel, ALevelIsInPlayWhateverStateItsTextGivesIt)
+{
+    Start({.level = 2});
+    for (const int state : {int(GameState::Win), int(GameState::NoMoves), 2'147'483'647}) {
+        LevelData level = MakeLevel({"rrr ", "    "}, Texts(3, "s1"));
+        level.state = GameState(state);
+        play.Adventure(level).Drop(0, 3, 0);
+        EXPECT_EQ(Level().movesCount, 1) << state;
+        game.Tap("LevelPanel/backBtn").Wait(1s);
+        EXPECT_TRUE(UI::mainMenuPanel.isShow) << state;
+    }
+}
+
 TEST_F(PlayLevel, AStuckBoardWithNoReviveLeftIsLostAndReported)
 {
     Start({.level = 2});

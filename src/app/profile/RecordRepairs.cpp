@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "scheme/level/LevelData.h"
 #include "scheme/profile/AchievementsProgressData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ClassicProgressData.h"
@@ -100,6 +101,12 @@ void Repair(PuzzleProgressData& puzzle)
 
 void Repair(LevelData& level)
 {
+    // The screen plays a level from its start or from a save, and either is in play. A text that calls it over would
+    // leave a board that takes no move and a back button that does nothing.
+    if (level.state != GameState::Active) {
+        Log::Warning("The stored level state {} counts as in play", int(level.state));
+        level.state = GameState::Active;
+    }
     if (level.goals) {
         for (GoalData& goal : *level.goals)
             LimitCounts(goal.current, goal.required);
