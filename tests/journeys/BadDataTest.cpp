@@ -11,6 +11,8 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileSettings.h"
+#include "cheats/DownloadTestLevelsRequest.h"
+#include "cheats/categories/Categories.h"
 #include "core/json/JsonUtils.h"
 #include "core/logs/Logs.h"
 #include "engine/graphics/DrawList.h"
@@ -103,10 +105,23 @@ LevelData LevelWithEverything()
     return level;
 }
 
+/// Every screen that has been shown so far.
+int screensShown = 0;
+
+void CountScreen(const Panel&, const PanelData&)
+{
+    ++screensShown;
+}
+
 /// Goes wherever a player can from the main menu. Whatever keeps it from going on is an error.
 class Tour {
 public:
-    Tour(Driver& game, unsigned seed) : game(game), play(game), dice(seed) {}
+    /// The tour of a spoilt case ends with the levels that the debug console downloads.
+    Tour(Driver& game, unsigned seed, bool withEditorLevels = false)
+        : game(game), play(game), dice(seed), withEditorLevels(withEditorLevels)
+    {
+        PanelManager::showObserver = &CountScreen;
+    }
 
     void Run()
     {
@@ -120,6 +135,8 @@ public:
         // The saved level, and then one from the documents.
         for (int level = 0; level < 2 && Profile::adventure.HasNextLevel(); ++level)
             PlayLevel("adventureBtn", true);
+        if (withEditorLevels)
+            PlayEditorLevel();
         game.Close();
     }
 
@@ -158,7 +175,8 @@ private:
     static std::vector<Node*> Closing(std::vector<Node*> buttons, bool closes)
     {
         std::erase_if(buttons, [=](const Node* node) {
-            return (node->Name() == "closeBtn" || node->Name() == "backBtn" || node->Name() == "outside") != closes;
+            constexpr std::string_view kClosing[] = {"closeBtn", "backBtn", "outside", "okBtn"};
+            return (std::ranges::find(kClosing, node->Name()) != std::end(kClosing)) != closes;
         });
         return buttons;
     }
@@ -201,7 +219,13 @@ private:
     void ReturnToMenu()
     {
         Dismiss([&] {
-            if (LevelDriver::IsActive() && game.CanTap("LevelPanel/backBtn"))
+            // A spoilt setting may turn on debug mode, where a button of the settings opens the console over them, and
+            // where a pop-up may still cover the level's back button.
+            if (game.CanTap("AdminPanel/exitBtn"))
+                game.Tap("AdminPanel/exitBtn");
+            else if (game.CanTap("DebugLoggerItem"))
+                game.Tap("DebugLoggerItem");
+            else if (LevelDriver::IsActive() && game.CanTap("LevelPanel/backBtn"))
                 game.Tap("LevelPanel/backBtn");
             else if (game.CanTap("AdventureMenuPanel/homeBtn"))
                 game.Tap("AdventureMenuPanel/homeBtn");
@@ -219,9 +243,11 @@ private:
             if (button.Name() == "classicBtn" || button.Name() == "adventureBtn" || button.Name() == "logoBtn")
                 continue;
             const std::string name = button.Name();
+            const int shownBefore = screensShown;
             game.Tap(button);
             Pass(1s);
-            if (&Top() == &UI::mainMenuPanel)
+            // A spoilt document may leave an offer's window no time, and so it closes as it opens.
+            if (&Top() == &UI::mainMenuPanel && screensShown == shownBefore)
                 throw Error("{} opens no window", name);
             for (int tap = 0; tap < kTapsInWindow && &Top() != &UI::mainMenuPanel; ++tap) {
                 drawList.Build();
@@ -256,10 +282,21 @@ private:
         ReturnToMenu();
     }
 
+    /// What the console's button does, and then the first of the levels that came, if any did.
+    void PlayEditorLevel()
+    {
+        std::make_shared<DownloadTestLevelsRequest>()->Process(&ABTestsCheats::AddLevels);
+        Pass(1s);
+        ReturnToMenu();
+        if (Profile::adventure.HasNextLevel())
+            PlayLevel("adventureBtn", false);
+    }
+
     Driver& game;
     LevelDriver play;
     Mutator dice;
     DrawList drawList;
+    bool withEditorLevels;
 };
 
 class BadData : public GameTest {
@@ -272,6 +309,10 @@ protected:
         inputs.push_back({Input::Server, "geo/country",
                           R"({"data":{"country":"BR"},"status":200,"version":"1.0","timestamp":1700000000000})"});
         inputs.push_back({Input::Server, "stats.test", R"({"status":200})"});
+        Deployment::current.testLevelServer = "https://levels.test/";
+        inputs.push_back({Input::Server, "editor/levels/test_levels",
+                          fmt::format(R"({{"data":{{"levels":[{},{}]}},"status":200}})",
+                                      JsonUtils::GetJsonString(LevelWithEverything()), firstLevel)});
         AddLateProfile();
     }
 
@@ -369,15 +410,16 @@ protected:
         Supply(inputs);
         Supply(spoilt);
 
-        // A server's answer that does not read is logged as an exception, and the start-up goes on without it.
+        // A server's answer that does not read is logged as an exception, and the game goes on without it.
         bool isSound = true;
         Log::AddListener({WholeRun(), [&](const LogEntry& entry) {
                               if (entry.type == LogType::Exception && Application::isStarted &&
+                                  entry.text.find("of the server's response") == std::string::npos &&
                                   std::exchange(isSound, false))
                                   fmt::print(stderr, "Exception: {}\n", entry.text.substr(0, 300));
                           }});
         try {
-            Tour(game, seed).Run();
+            Tour(game, seed, true).Run();
         } catch (const std::exception& error) {
             fmt::print(stderr, "The tour ended: {}\n", std::string_view(error.what()).substr(0, 300));
             return false;

@@ -16,6 +16,16 @@ constexpr const char* kNumbers[] = {"0",          "1",          "-1",         "2
                                     "33",         "1000",       "65536",      "999999999",   "-999999999",
                                     "2147483646", "2147483647", "2147483647", "-2147483647", "-2147483648",
                                     "4294967296", "0.5",        "3e38",       "-3e38"};
+/// Past what 32 bits, 64 bits or a double hold, and a few that are barely numbers.
+constexpr const char* kHugeNumbers[] = {"-2147483649",
+                                        "9223372036854775807",
+                                        "-9223372036854775808",
+                                        "18446744073709551616",
+                                        "123456789012345678901234567890",
+                                        "1e309",
+                                        "-1e309",
+                                        "1e-400",
+                                        "-0"};
 constexpr const char* kDates[] = {"0001-01-01T00:00:00",  "0001-01-01T00:00:00+14:00",    "1970-01-01T00:00:00Z",
                                   "9999-12-31T00:00:00Z", "9999-12-31T23:59:59.9999999Z", "9999-12-31T23:59:59-14:00"};
 constexpr const char* kTexts[] = {"",        " ",       "unknown", "../..", "{0}{", "<b><size=99999>",
@@ -109,7 +119,7 @@ std::string Mutator::ChangeValue(std::string_view value)
     case 't': return "false";
     case 'f': return "true";
     case 'n': return OneOf(kOtherKinds);
-    default: return OneOf(kNumbers);
+    default: return Below(4) == 0 ? OneOf(kHugeNumbers) : OneOf(kNumbers);
     }
 }
 

@@ -29,7 +29,10 @@ public:
 private:
     const BaseResponse& ReadResponse(const std::string& body) final
     {
-        response = *JsonUtils::FromJsonString<T>(body, "the server's response");
+        auto read = JsonUtils::FromJsonString<T>(body, "the server's response");
+        if (!read)
+            throw Error("A null in place of the server's response");
+        response = *std::move(read);
         return response;
     }
 
