@@ -100,7 +100,8 @@ play_on() {
 await_random_moment() {
     local drafts=(saves/prefs.json.tmp saves/prefs.json.bak.tmp) deadline=$((SECONDS + 5))
     local draft=${drafts[RANDOM % 2]}
-    sleep "$((RANDOM % 3)).$((RANDOM % 10))$((RANDOM % 10))"
+    # Long enough, as often as not, for the menu to come and a few pieces to be dropped.
+    sleep "$((RANDOM % 5)).$((RANDOM % 10))$((RANDOM % 10))"
     cp saves/prefs.json flushed.json
     ((RANDOM % 2)) || return 0
     until [[ $draft -nt flushed.json ]] || ((SECONDS > deadline)); do :; done
@@ -248,7 +249,8 @@ AKilledGameStartsAgainWithItsLastFlush() {
         kill -KILL "$game"
         kill $! || true
         wait "$game" $! 2>/dev/null || true
-        ! compgen -G 'saves/prefs.*tmp' >/dev/null || ((++in_flush))
+        moment="at a random moment"
+        ! compgen -G 'saves/prefs.*tmp' >/dev/null || { ((++in_flush)) && moment="within a flush"; }
         cp saves/prefs.json killed.json
 
         xdotool mouseup 1
@@ -260,6 +262,9 @@ AKilledGameStartsAgainWithItsLastFlush() {
         for number in maxScore triesCount; do
             (($(saved classic $number) >= $(saved classic $number flushed.json))) || fail "$number has gone back"
         done
+        cmp -s killed.json flushed.json || moment+=", after a flush since the copy"
+        echo "kill $((session - 1)) $moment: the start found the last flush whole," \
+            "$(saved classic triesCount) games, $(saved classic movesCount || echo 0) moves, record $(saved classic maxScore)"
     done
     echo "$kills kills, $in_flush within a flush; $(saved classic triesCount) games, record $(saved classic maxScore)"
 }
