@@ -3,6 +3,8 @@
 #include "app/BlocksData.h"
 #include "app/config/DocumentChecks.h"
 #include "core/json/JsonUtils.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "scheme/config/ActiveABTestsConfigData.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/BankConfigData.h"
@@ -110,6 +112,11 @@ void Cfg::Replace(std::string_view source, std::string_view variant)
 {
     if (variant.empty())
         return;
+    // The name comes from a remote test, and one that no resource can have names no document either.
+    if (!files::StaysInside(variant)) {
+        Log::Warning("There is no document {} to replace {}", JsonUtils::SerializeString(std::string(variant)), source);
+        return;
+    }
     for (const Document& document : kDocuments) {
         if (document.name == source && document.isReplaceable)
             document.load(std::string(variant));

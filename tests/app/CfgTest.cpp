@@ -26,6 +26,9 @@ TEST_F(CfgTest, AVariantReplacesTheWholeDocumentWhateverItsVersion)
     Cfg::Replace("Ads", "ads_inter_13");
     Cfg::Replace("ads", "");
     Cfg::Replace("ads", "no_such_document");
+    // Names that a remote test gives, and that no document can have.
+    Cfg::Replace("ads", "../Configs/ads_inter_13");
+    Cfg::Replace("ads", std::string("ads\0", 4));
     Cfg::Replace("abdynamic", "moreTests");
     EXPECT_EQ(Cfg::ads->removeAdLevel, 99);
     EXPECT_TRUE(Cfg::abDynamic->tests->empty());
