@@ -21,9 +21,9 @@ int Saturated(std::int64_t count)
 std::string ProfileItems::GetJson() const
 {
     ProfileItemsData saved = *data;
-    for (const auto& [itemName, count] : *promised) {
+    for (const auto& [itemName, count] : promised) {
         if (count != 0)
-            saved.storage.OrCreate()[itemName] = Saturated(std::int64_t{GetCount(itemName)} + count);
+            saved.storage.OrCreate()[itemName] = Saturated(GetCount(itemName) + count);
     }
     return JsonUtils::GetJsonString(saved);
 }
@@ -53,7 +53,13 @@ void ProfileItems::AccureItems(const NullableMap<int>& items, std::string_view s
 
 void ProfileItems::Promise(std::string_view itemName, int count)
 {
-    (*promised)[itemName] += count;
+    promised[itemName] += count;
+    SetDirty();
+}
+
+void ProfileItems::ReleasePromise(std::string_view itemName, int count)
+{
+    promised[itemName] -= count;
     SetDirty();
 }
 

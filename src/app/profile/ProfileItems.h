@@ -27,7 +27,7 @@ public:
     /// For a reward that is paid for and still on its way across the screen. It does not count yet, but it is saved as
     /// if it did, so a game that is killed meanwhile starts with it. Release it just before crediting it.
     void Promise(std::string_view itemName, int count);
-    void ReleasePromise(std::string_view itemName, int count) { Promise(itemName, -count); }
+    void ReleasePromise(std::string_view itemName, int count);
 
     /// Credit without the report.
     void AddItem(std::string_view itemName, int count, bool dispatchSignal = true);
@@ -51,7 +51,8 @@ public:
 private:
     void Store(std::string_view itemName, std::int64_t count, bool dispatchSignal);
 
-    NullableMap<int> promised = kEmpty;
+    /// Wider than a count, so that promises of any counts add up and are taken back exactly.
+    TextMap<std::int64_t> promised;
 };
 
 } // namespace zelkor

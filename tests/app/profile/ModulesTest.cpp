@@ -22,6 +22,7 @@ namespace zelkor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ModulesTest : public GameTest {
@@ -96,6 +97,21 @@ TEST_F(ModulesTest, ItemsAreGrantedSpentAndReported)
 
     items.AddItem("bucks", INT_MAX);
     EXPECT_EQ(items.GetCount("bucks"), INT_MAX);
+}
+
+// A spoilt document can make a reward of any count, and the promise of it must neither wrap round nor overflow.
+TEST_F(ModulesTest, APromiseOfAnyCountIsSavedAsIfCreditedAndReleasedWhole)
+{
+    ProfileItems& items = Profile::items;
+    items.AddItem("bucks", 100);
+    for (const int count : {INT_MIN, INT_MAX}) {
+        items.Promise("bucks", count);
+        items.Promise("bucks", count);
+        EXPECT_THAT(items.GetJson(), HasSubstr(fmt::format(R"("bucks":{})", count < 0 ? INT_MIN : INT_MAX)));
+        items.ReleasePromise("bucks", count);
+        items.ReleasePromise("bucks", count);
+        EXPECT_THAT(items.GetJson(), HasSubstr(R"("bucks":100)")) << count;
+    }
 }
 
 TEST_F(ModulesTest, AStarIsAnnouncedWhenACounterLandsOnAStep)
