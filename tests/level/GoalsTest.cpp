@@ -135,9 +135,14 @@ TEST_F(Goals, ACounterShowsItsCountOrAMark)
         std::string shown;
     };
     const Case cases[] = {
-        {{"gem_red", 3, 10}, false, "7"},    {{"gem_red", 12, 10}, false, "complete"},
-        {{"rocks", 3, 10}, true, "failed"},  {{"bubbles", 10, 10}, true, "complete"},
-        {{"bonusbucks", 3, 10}, false, "3"}, {{"timepressing", 3, 10}, false, "7"},
+        {{"gem_red", 3, 10}, false, "7"},
+        {{"gem_red", 12, 10}, false, "complete"},
+        {{"rocks", 3, 10}, true, "failed"},
+        {{"bubbles", 10, 10}, true, "complete"},
+        {{"bonusbucks", 3, 10}, false, "3"},
+        {{"timepressing", 3, 10}, false, "7"},
+        // As a spoilt save may have them.
+        {{"gem_red", -2'147'483'647, 9}, false, "9"},
     };
     Open(LevelWith({{"rocks", 0, 1}}));
     for (const auto& [goal, isResult, expected] : cases) {

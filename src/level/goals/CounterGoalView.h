@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/motion/Tween.h"
 #include "level/goals/GoalView.h"
 
@@ -27,7 +29,12 @@ public:
     Node* failed = nullptr;
 
 private:
-    virtual int GetShownCount() const { return required - std::min(current, required); }
+    /// A saved count may be anything, and the view shows what is left between none and all.
+    virtual int GetShownCount() const
+    {
+        const int all = std::max(required, 0);
+        return all - std::clamp(current, 0, all);
+    }
 
     void Fly();
     Tween MakeFlight();
