@@ -225,6 +225,9 @@ private:
                 game.Tap("AdminPanel/exitBtn");
             else if (game.CanTap("DebugLoggerItem"))
                 game.Tap("DebugLoggerItem");
+            // A pop-up that a long text has made taller than the screen is tapped where it covers the middle.
+            else if (game.Sees("DebugLoggerItem") && game.CanTap("DebugLoggerContainer"))
+                game.Tap("DebugLoggerContainer");
             else if (LevelDriver::IsActive() && game.CanTap("LevelPanel/backBtn"))
                 game.Tap("LevelPanel/backBtn");
             else if (game.CanTap("AdventureMenuPanel/homeBtn"))
