@@ -36,7 +36,8 @@ std::string Describe(const SpinTally& spin)
     return text;
 }
 
-void PlayCycle(std::vector<SpinTally>& spins)
+/// `upgraded` is kept from cycle to cycle, so that the spins allocate nothing.
+void PlayCycle(std::vector<SpinTally>& spins, std::vector<int>& upgraded)
 {
     const std::vector<WheelSlotData>& slots = *Cfg::wheel->slots;
     std::vector<int> levels(slots.size());
@@ -44,15 +45,16 @@ void PlayCycle(std::vector<SpinTally>& spins)
         const int won = WheelManager::Spin(levels, false);
         const WheelSlotData& slot = slots.at(won);
         WheelCheats::Add(spin, won, slot.give.OrEmpty(), slot.GetCount(levels.at(won)));
-        WheelManager::IncreaseSlotLevels(won, levels);
+        WheelManager::IncreaseSlotLevels(won, levels, upgraded);
     }
 }
 
 void CalculateProbabilities()
 {
     std::vector<SpinTally> spins(std::max(0, Cfg::wheel->freeSpins + Cfg::wheel->adSpins));
+    std::vector<int> upgraded;
     for (int cycle = 0; cycle < kCycles; ++cycle)
-        PlayCycle(spins);
+        PlayCycle(spins, upgraded);
 
     std::string report = "Spin: Bucks value, [slot index, give count]\n";
     for (int number = 1; const SpinTally& spin : spins)

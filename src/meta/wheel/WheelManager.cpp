@@ -28,10 +28,14 @@ void Raise(int index, std::vector<int>& levels)
         ++levels[index];
 }
 
-/// The item slots of the lowest levels, a whole level at a time until there are enough.
-WeightList<int> FindWeakest(int wanted, const std::vector<int>& levels)
+/// The slots of one draw, kept from spin to spin so that the debug console's simulation of many days allocates nothing.
+thread_local WeightList<int> scratch;
+
+/// The item slots of the lowest levels, a whole level at a time until there are enough. In `scratch`.
+WeightList<int>& FindWeakest(int wanted, const std::vector<int>& levels)
 {
-    WeightList<int> weakest;
+    WeightList<int>& weakest = scratch;
+    weakest.Clear();
     for (int level = std::ranges::min(levels); weakest.Count() < wanted && level <= kHighestUpgradedLevel; ++level) {
         for (int index = 0; index < std::ssize(Slots()); ++index) {
             if (Slots()[index].IsItem() && levels[index] == level)
@@ -57,7 +61,8 @@ bool WheelManager::IsConfigured()
 int WheelManager::Spin(std::vector<int>& slotLevels, bool excludeExtra)
 {
     FillLevels(slotLevels);
-    WeightList<int> chances;
+    WeightList<int>& chances = scratch;
+    chances.Clear();
     for (int index = 0; index < std::ssize(Slots()); ++index) {
         const WheelSlotData& slot = Slots()[index];
         if (slot.IsItem() || !excludeExtra)
@@ -68,17 +73,29 @@ int WheelManager::Spin(std::vector<int>& slotLevels, bool excludeExtra)
 
 std::vector<int> WheelManager::IncreaseSlotLevels(int luckyIndex, std::vector<int>& slotLevels)
 {
+    std::vector<int> upgraded;
+    IncreaseSlotLevels(luckyIndex, slotLevels, upgraded);
+    return upgraded;
+}
+
+void WheelManager::IncreaseSlotLevels(int luckyIndex, std::vector<int>& slotLevels, std::vector<int>& upgraded)
+{
     FillLevels(slotLevels);
+    upgraded.clear();
     const WheelSlotData& lucky = Slots().at(luckyIndex);
-    const int wanted = lucky.GetCount(slotLevels[luckyIndex]);
+    int wanted = lucky.GetCount(slotLevels[luckyIndex]);
     Raise(luckyIndex, slotLevels);
     if (lucky.IsItem())
-        return {};
+        return;
 
-    const std::vector<int> upgraded = FindWeakest(wanted, slotLevels).GetRandomUniqueList(wanted);
+    // Drawn one by one without a copy of the list, in the order and with the draws of a unique random list.
+    WeightList<int>& weakest = FindWeakest(wanted, slotLevels);
+    for (; wanted > 0 && weakest.Count() > 0; --wanted) {
+        upgraded.push_back(weakest.GetRandomElement());
+        weakest.Remove(upgraded.back());
+    }
     for (const int index : upgraded)
         Raise(index, slotLevels);
-    return upgraded;
 }
 
 } // namespace zelkor
