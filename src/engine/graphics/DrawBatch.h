@@ -49,6 +49,13 @@ enum class Shading {
     Everything,
 };
 
+/// The least shading that draws all that either of the two draws.
+constexpr Shading Covering(Shading a, Shading b)
+{
+    const Shading higher = a < b ? b : a;
+    return higher == Shading::Picture && a != b ? Shading::OnePicture : higher;
+}
+
 /// A run of triangles that one call draws.
 struct DrawBatch {
     /// Three for pictures, then one for a glyph page.

@@ -79,8 +79,7 @@ Shading Combined(const DrawBatch& batch, Shading shading, int slot)
 {
     if (slot > 0 && slot < DrawBatch::kGlyphSlot)
         return Shading::Everything;
-    const Shading higher = std::max(batch.shading, shading);
-    return higher == Shading::Picture && batch.shading != shading ? Shading::OnePicture : higher;
+    return Covering(batch.shading, shading);
 }
 
 std::array<int16_t, 4> PackClip(const std::optional<Rect>& clip)

@@ -1,5 +1,7 @@
 #include "host/render/Renderer.h"
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/graphics/DrawList.h"
@@ -51,8 +53,9 @@ void Renderer::Draw(const DrawList& list, int width, int height, TimeSpan patien
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     hasTriangles = !list.Indices().empty();
 
+    CompileCovering(list.Batches());
     for (const DrawBatch& batch : list.Batches())
-        DrawBatchIn(list.View(), batch);
+        DrawBatchIn(list.View(), batch, *CompiledFor(batch.shading));
 }
 
 void Renderer::Warm()
@@ -62,17 +65,42 @@ void Renderer::Warm()
     // A driver finishes a shader only when it draws with it, so one triangle is drawn out of sight.
     const Rect farAway{{1e6f, 1e6f}, {2e6f, 2e6f}};
     for (const Shading shading : kAllShadings) {
-        if (hasTriangles && !shaders.contains(shading))
-            return DrawBatchIn(farAway, {.shading = shading, .indexCount = 3});
+        if (hasTriangles && !shaders.contains(shading)) {
+            const Shader& shader = shaders.try_emplace(shading, shading).first->second;
+            return DrawBatchIn(farAway, {.shading = shading, .indexCount = 3}, shader);
+        }
     }
 }
 
-void Renderer::DrawBatchIn(const Rect& view, const DrawBatch& batch)
+const Shader* Renderer::CompiledFor(Shading shading) const
+{
+    // In the order of the shadings, the cheaper of two that cover the same comes first.
+    for (const auto& [compiled, shader] : shaders) {
+        if (Covering(compiled, shading) == compiled)
+            return &shader;
+    }
+    return nullptr;
+}
+
+void Renderer::CompileCovering(std::span<const DrawBatch> batches)
+{
+    // The driver takes far longer to compile a shader than to run it. A frame, the very first above all, is drawn
+    // sooner with one that does more than its batches need, while Warm compiles their own in the frames after.
+    std::optional<Shading> missing;
+    for (const DrawBatch& batch : batches) {
+        if (!CompiledFor(batch.shading))
+            missing = Covering(missing.value_or(batch.shading), batch.shading);
+    }
+    if (missing)
+        shaders.try_emplace(*missing, *missing);
+}
+
+void Renderer::DrawBatchIn(const Rect& view, const DrawBatch& batch, const Shader& shader)
 {
     std::array<Vec2, DrawBatch::kSlots> uvScales;
     for (int slot = 0; slot < DrawBatch::kSlots; ++slot)
         uvScales[slot] = textures.Bind(slot, batch.textures[slot]);
-    shaders.try_emplace(batch.shading, batch.shading).first->second.Use(view, uvScales);
+    shader.Use(view, uvScales);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
 }

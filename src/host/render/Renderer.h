@@ -25,7 +25,11 @@ public:
     void Warm();
 
 private:
-    void DrawBatchIn(const Rect& view, const DrawBatch& batch);
+    /// The cheapest compiled shader that draws batches of that shading, or null.
+    const Shader* CompiledFor(Shading shading) const;
+    /// Compiles, for the batches that no shader draws yet, the one shader that draws them all.
+    void CompileCovering(std::span<const DrawBatch> batches);
+    void DrawBatchIn(const Rect& view, const DrawBatch& batch, const Shader& shader);
 
     SdlImageDecoder decoder;
     GpuTextures textures;

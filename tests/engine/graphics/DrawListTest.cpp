@@ -138,5 +138,20 @@ TEST_F(DrawListTest, WhatFillsTheWindowKeepsACheapShading)
     EXPECT_THAT(shadings, ElementsAre(Shading::Picture, Shading::Text, Shading::Flat, Shading::OnePicture));
 }
 
+TEST(ShadingTest, TheCoveringShadingDrawsWhatBothDrawAndNoMore)
+{
+    using enum Shading;
+    struct Case {
+        Shading a, b, covering;
+    };
+    for (const auto [a, b, covering] :
+         {Case{Flat, Flat, Flat}, Case{Flat, Shapes, Shapes}, Case{Shapes, Text, Text}, Case{Picture, Picture, Picture},
+          Case{Flat, Picture, OnePicture}, Case{Picture, Text, OnePicture}, Case{OnePicture, Shapes, OnePicture},
+          Case{Everything, Picture, Everything}}) {
+        EXPECT_EQ(Covering(a, b), covering) << int(a) << " " << int(b);
+        EXPECT_EQ(Covering(b, a), covering) << int(a) << " " << int(b);
+    }
+}
+
 } // namespace
 } // namespace zelkor
