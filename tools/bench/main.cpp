@@ -5,7 +5,9 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -117,10 +119,16 @@ bool MeasureEach(const std::vector<std::string>& names)
 
 int main(int argc, char** argv)
 {
+    const bool isListing = std::ranges::any_of(std::span(argv, argc), [](std::string_view argument) {
+        return argument == "--benchmark_list_tests" || argument == "--benchmark_list_tests=true";
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     zelkor::RegisterOpenBenchmarks();
+    // A list measures nothing, so it needs no process of its own.
+    if (isListing)
+        return benchmark::RunSpecifiedBenchmarks() > 0 ? 0 : 1;
 
     std::vector<std::string> names;
     std::istringstream lines(zelkor::InChild([&] { return zelkor::ListSelected(argv[0]); }));
