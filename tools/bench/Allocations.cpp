@@ -17,7 +17,8 @@ std::int64_t AllocationsSoFar()
 
 } // namespace zelkor
 
-// The library's other forms of `new`, arrays and nothrow among them, all come here.
+// The library sends the array and nothrow forms of `new` here too; over-aligned types, which the game has none of, go
+// their own way.
 void* operator new(std::size_t size)
 {
     ++zelkor::allocations;
