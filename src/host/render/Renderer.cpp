@@ -53,9 +53,11 @@ void Renderer::Draw(const DrawList& list, int width, int height, TimeSpan patien
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     hasTriangles = !list.Indices().empty();
 
-    CompileCovering(list.Batches());
+    const bool isHurried = patience != TimeSpan::max();
+    if (isHurried)
+        CompileCovering(list.Batches());
     for (const DrawBatch& batch : list.Batches())
-        DrawBatchIn(list.View(), batch, *CompiledFor(batch.shading));
+        DrawBatchIn(list.View(), batch, ShaderFor(batch.shading, isHurried));
 }
 
 void Renderer::Warm()
@@ -80,6 +82,13 @@ const Shader* Renderer::CompiledFor(Shading shading) const
             return &shader;
     }
     return nullptr;
+}
+
+const Shader& Renderer::ShaderFor(Shading shading, bool isHurried)
+{
+    if (const Shader* stopgap = CompiledFor(shading); stopgap && isHurried)
+        return *stopgap;
+    return shaders.try_emplace(shading, shading).first->second;
 }
 
 void Renderer::CompileCovering(std::span<const DrawBatch> batches)
