@@ -423,20 +423,20 @@ TEST_F(ConsoleTest, CheatsThatQuitSaveFirst)
                 ElementsAre(test));
 
     const bool wasSet = bool(Flags::dynamicComplexity);
+    // Each of these quits; what the next start reads is in the save.
+    const auto quitAndStartAgain = [&](const char* control) {
+        host.device.hasQuit = false;
+        Press(control);
+        EXPECT_TRUE(host.device.hasQuit);
+        host.ReopenPreferences();
+        Flags::dynamicComplexity = wasSet;
+        Flags::data().LoadDebugFlags();
+    };
     Press("Flags/dynamicComplexity");
-    Press("Flags/Debug replace flags");
-    EXPECT_TRUE(host.device.hasQuit);
-    host.ReopenPreferences();
-    Flags::dynamicComplexity = wasSet;
-    Flags::data().LoadDebugFlags();
+    quitAndStartAgain("Flags/Debug replace flags");
     EXPECT_NE(bool(Flags::dynamicComplexity), wasSet);
 
-    host.device.hasQuit = false;
-    Press("Flags/Release restore flags");
-    EXPECT_TRUE(host.device.hasQuit);
-    host.ReopenPreferences();
-    Flags::dynamicComplexity = wasSet;
-    Flags::data().LoadDebugFlags();
+    quitAndStartAgain("Flags/Release restore flags");
     EXPECT_EQ(bool(Flags::dynamicComplexity), wasSet);
 }
 
