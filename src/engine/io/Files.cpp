@@ -1,7 +1,11 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/Error.h"
 
@@ -20,16 +24,36 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     return bytes;
 }
 
+namespace {
+
+/// Makes the file, which must not exist yet, and follows no link to it.
+bool WriteNew(const std::filesystem::path& path, std::string_view bytes)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    bool isWhole = true;
+    while (isWhole && !bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else
+            isWhole = errno == EINTR;
+    }
+    return close(file) == 0 && isWhole;
+}
+
+} // namespace
+
 void Replace(const std::filesystem::path& path, std::string_view bytes)
 {
     std::filesystem::create_directories(path.parent_path());
     const auto draft = std::filesystem::path(path).concat(".tmp");
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
-    file.close();
-    if (!file) {
-        std::error_code ignored;
-        std::filesystem::remove(draft, ignored);
+    // Made afresh, so that a link left under the draft's name leads the bytes nowhere else; removing a link leaves what
+    // it points to alone.
+    unlink(draft.c_str());
+    if (!WriteNew(draft, bytes)) {
+        unlink(draft.c_str());
         throw Error("Cannot write {}", path.string());
     }
     std::filesystem::rename(draft, path);

@@ -1,7 +1,11 @@
 #include "host/services/EventJournal.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/json/IsoDate.h"
 #include "core/json/JsonWriter.h"
@@ -42,20 +46,46 @@ std::string FormatLine(const std::string& name, const EventParameters& parameter
 void EventJournal::Write(const std::string& name, const EventParameters& parameters) const
 {
     const std::string line = FormatLine(name, parameters);
-    MakeRoom(line.size());
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    const int journal = OpenWithRoom(line.size());
+    if (journal < 0)
+        return;
+    if (FILE* stream = fdopen(journal, "a")) {
+        std::fwrite(line.data(), 1, line.size(), stream);
+        std::fclose(stream);
+    } else {
+        close(journal);
+    }
 }
 
-void EventJournal::MakeRoom(std::size_t bytes) const
+int EventJournal::OpenWithRoom(std::size_t bytes) const
 {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(file, failure);
-    if (failure || size + bytes <= limit)
-        return;
+    const int journal = Open();
+    struct stat facts {};
+    if (journal < 0 || fstat(journal, &facts) != 0 || std::uintmax_t(facts.st_size) + bytes <= limit)
+        return journal;
 
+    // The rename moves the name itself, so a link planted as the older journal is replaced rather than followed.
+    close(journal);
+    std::error_code failure;
     std::filesystem::rename(file, file.native() + ".1", failure);
-    if (failure)
-        std::filesystem::resize_file(file, 0, failure);
+    const int fresh = Open();
+    if (failure && fresh >= 0 && ftruncate(fresh, 0) != 0) {
+        close(fresh);
+        return -1;
+    }
+    return fresh;
+}
+
+int EventJournal::Open() const
+{
+    const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat facts {};
+    // A file that has a name elsewhere too is not the game's to fill.
+    if (journal >= 0 && (fstat(journal, &facts) != 0 || facts.st_nlink != 1)) {
+        close(journal);
+        return -1;
+    }
+    return journal;
 }
 
 } // namespace zelkor

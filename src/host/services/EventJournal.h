@@ -7,7 +7,8 @@
 namespace zelkor {
 
 /// A file of events, one JSON object a line. A full file is renamed to end in ".1", over the one before, so the two
-/// never take more than twice the limit. An event that cannot be written is lost in silence.
+/// never take more than twice the limit. An event that cannot be written is lost in silence, and so is one whose file
+/// is a link, since what it leads to is not the journal's.
 class EventJournal {
 public:
     static constexpr std::uintmax_t kDefaultLimit = 256 * 1024;
@@ -20,7 +21,9 @@ public:
     void Write(const std::string& name, const EventParameters& parameters) const;
 
 private:
-    void MakeRoom(std::size_t bytes) const;
+    /// The journal opened for appending, with room for the bytes, or -1. It follows no link and may be new.
+    int OpenWithRoom(std::size_t bytes) const;
+    int Open() const;
 
     std::filesystem::path file;
     /// In bytes.

@@ -25,8 +25,13 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(std::filesyst
 {
     std::error_code error;
     std::filesystem::create_directories(path, error);
+    if (error)
+        RefuseDanglingLink();
+    // The lock is never written, but a link would make it, or hold a lock on it, somewhere else.
     if (!error && access(path.c_str(), W_OK | X_OK) == 0)
-        lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0 && !error && errno == ELOOP)
+        throw Error("Cannot write to the data folder {}: {} is a link", path.c_str(), (path / "lock").c_str());
     if (lock < 0)
         throw Error("Cannot write to the data folder {}: {}", path.c_str(),
                     std::strerror(error ? error.value() : errno));
@@ -35,6 +40,19 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(std::filesyst
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         throw Error("The game is already running with the data folder {}", path.c_str());
+    }
+}
+
+void DataFolder::RefuseDanglingLink() const
+{
+    // Making the folder only says that something of its name exists, which is no help when that is a broken link.
+    for (auto part = path; part != part.parent_path(); part = part.parent_path()) {
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(part, error)) &&
+            !std::filesystem::exists(part, error)) {
+            throw Error("Cannot write to the data folder {}: {} is a link to {}, which does not exist", path.c_str(),
+                        part.c_str(), std::filesystem::read_symlink(part, error).c_str());
+        }
     }
 }
 

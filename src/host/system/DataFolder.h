@@ -19,6 +19,9 @@ public:
     const std::filesystem::path& Path() const { return path; }
 
 private:
+    /// Throws when the folder, or one it is in, is a link to nothing.
+    void RefuseDanglingLink() const;
+
     std::filesystem::path path;
     int lock = -1;
 };

@@ -30,7 +30,10 @@ void Disk::Replace(const std::filesystem::path& file, std::string_view bytes)
 {
     const auto draft = std::filesystem::path(file).concat(".tmp");
     try {
-        WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+        // The draft is made afresh, so that whatever was left or planted under its name, a link above all, leads the
+        // bytes nowhere else. Removing a link leaves what it points to alone.
+        unlink(draft.c_str());
+        WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
         Check(Rename(draft.c_str(), file.c_str()), "replace", file);
     } catch (const Error&) {
         unlink(draft.c_str());

@@ -15,7 +15,7 @@ public:
 
     static Disk& Real();
 
-    /// Leaves the old file or the new one, whole. A failure is an error.
+    /// Leaves the old file or the new one, whole, and writes through no link. A failure is an error.
     void Replace(const std::filesystem::path& file, std::string_view bytes);
 
 protected:
