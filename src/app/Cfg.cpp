@@ -1,5 +1,7 @@
 #include "app/Cfg.h"
 
+#include <optional>
+
 #include "app/BlocksData.h"
 #include "app/config/DocumentChecks.h"
 #include "core/json/JsonUtils.h"
@@ -48,22 +50,38 @@ TextMap<BlocksData> Cfg::blocks;
 
 namespace {
 
-/// Loads the named document into the field, which keeps what it has when there is no such document.
+/// Loads the named document into the field, which keeps what it has when there is no such document. A remote copy that
+/// fails the checks of its kind gives way to the build's. The build's own copies are checked by its tests, but a
+/// variant may name any of them, so the copy of a variant that wins must pass the checks too: when none can, this
+/// throws why, and the field keeps what it has.
 template <auto& field>
-void ReplaceIt(const std::string& name)
+void ReplaceIt(const std::string& name, bool isVariant)
 {
     using Record = std::remove_reference_t<decltype(*field)>;
-    const auto check = [](const Record& remote) {
-        CheckDocument(remote);
+    std::optional<std::string> refusal;
+    const auto check = [&](const Record& remote) {
+        try {
+            CheckDocument(remote);
+        } catch (const Error& error) {
+            refusal = error.what();
+            throw;
+        }
         return true;
     };
-    if (auto document = JsonUtils::FromRemoteOrConfig<Record>(name, "Configs", check))
+    auto document = JsonUtils::FromRemoteOrConfig<Record>(name, "Configs", check);
+    if (isVariant) {
+        if (document)
+            CheckDocument(*document);
+        else if (refusal)
+            throw Error("{}", *refusal);
+    }
+    if (document)
         field = std::move(document);
 }
 
 struct Document {
     std::string_view name;
-    void (*load)(const std::string& name);
+    void (*load)(const std::string& name, bool isVariant);
     bool isReplaceable = true;
 };
 
@@ -93,7 +111,7 @@ void Cfg::Init()
 {
     classicLevel = JsonUtils::LoadResource<LevelData>("Levels/classic_mode");
     for (const Document& document : kDocuments)
-        document.load(std::string(document.name));
+        document.load(std::string(document.name), false);
     ParseBlocksConfig();
 }
 
@@ -119,7 +137,7 @@ void Cfg::Replace(std::string_view source, std::string_view variant)
     }
     for (const Document& document : kDocuments) {
         if (document.name == source && document.isReplaceable)
-            document.load(std::string(variant));
+            document.load(std::string(variant), true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/DynamicTestsData.h"
+#include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/WheelData.h"
 #include "support/GameData.h"
@@ -54,6 +55,56 @@ TEST_F(CfgTest, ARemoteDocumentThatWouldBreakTheGameGivesWayToTheBuilds)
     EXPECT_TRUE(Cfg::bank->exchangePrice->contains("rotator"));
     EXPECT_FALSE(Cfg::wheel->slots.IsNullOrEmpty());
     EXPECT_NE(Cfg::ads->version, 99);
+}
+
+/// Whether anything in the bank or the events would take goods from the player.
+bool HasDebts()
+{
+    std::vector<const NullableMap<int>*> counts = {&Cfg::bank->exchangePrice, &Cfg::bank->watchAd->items};
+    for (const BankPackData& pack : *Cfg::bank->packs)
+        counts.push_back(&pack.items);
+    for (const EventConfigData& event : *Cfg::events->list)
+        counts.push_back(&event.items);
+    return std::ranges::any_of(counts, [](const NullableMap<int>* each) {
+        return std::ranges::any_of(each->OrEmpty(), [](const auto& entry) { return entry.second < 0; });
+    });
+}
+
+TEST_F(CfgTest, ARemoteDocumentThatWouldTakeGoodsGivesWayToTheBuilds)
+{
+    const struct {
+        std::function<void(TestHost&)> spoil;
+        const char* error;
+    } cases[] = {
+        {[](TestHost& host) {
+             OverrideDocument<BankConfigData>(host, "bank",
+                                              [](auto& bank) { (*bank.packs->front().items)["bucks"] = -5; });
+         },
+         "bank is not used: it lacks a count of at least 0 for bucks"},
+        {[](TestHost& host) {
+             OverrideDocument<BankConfigData>(host, "bank", [](auto& bank) {
+                 bank.watchAd->items = {{"bucks", -100}};
+             });
+         },
+         "bank is not used: it lacks a count of at least 0 for bucks"},
+        {[](TestHost& host) {
+             OverrideDocument<BankConfigData>(host, "bank", [](auto& bank) { (*bank.exchangePrice)["rotator"] = -50; });
+         },
+         "bank is not used: it lacks an exchangePrice of at least 0 for rotator"},
+        {[](TestHost& host) {
+             OverrideDocument<EventsConfigData>(host, "events", [](auto& events) {
+                 events.list->push_back({.id = "gift", .items = {{"lifes", -100}, {"bucks", -100000}}});
+             });
+         },
+         "events is not used: it lacks a count of at least 0 for lifes"},
+    };
+    for (const auto& [spoil, error] : cases) {
+        host.remoteConfig.values.clear();
+        spoil(host);
+        Cfg::Init();
+        ExpectError(error);
+        EXPECT_FALSE(HasDebts()) << error;
+    }
 }
 
 class FlagsTest : public GameTest {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Cfg.h"
-
 namespace zelkor::abtests {
 namespace {
 
@@ -51,7 +49,7 @@ void DynamicCfgTest::Activate()
     GameTest::Activate();
     const std::vector<TestGroupData>& groups = data.groups.OrEmpty();
     if (abGroup >= 0 && abGroup < std::ssize(groups))
-        Cfg::Replace(data.cfg.OrEmpty(), groups[abGroup].cfg.OrEmpty());
+        ReplaceDocument(data.cfg.OrEmpty(), groups[abGroup].cfg.OrEmpty());
 }
 
 WeightList<int> DynamicCfgTest::GetGroups() const

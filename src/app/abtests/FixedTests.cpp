@@ -1,7 +1,5 @@
 #include "app/abtests/FixedTests.h"
 
-#include "app/Cfg.h"
-
 namespace zelkor::abtests {
 namespace {
 
@@ -21,7 +19,7 @@ void InterstitialLevel13Test::Activate()
 {
     GameTest::Activate();
     if (abGroup != 0)
-        Cfg::Replace("ads", "ads_inter_13");
+        ReplaceDocument("ads", "ads_inter_13");
 }
 
 WeightList<int> InterstitialLevel13Test::GetGroups() const
@@ -38,9 +36,9 @@ void InterstitialTimerTest::Activate()
 {
     GameTest::Activate();
     if (abGroup == 1)
-        Cfg::Replace("ads", "ads_timer_30");
+        ReplaceDocument("ads", "ads_timer_30");
     else if (abGroup == 2)
-        Cfg::Replace("ads", "ads_timer_0");
+        ReplaceDocument("ads", "ads_timer_0");
 }
 
 WeightList<int> InterstitialTimerTest::GetGroups() const
@@ -51,7 +49,7 @@ WeightList<int> InterstitialTimerTest::GetGroups() const
 void LowGoalMultiplierTest::Activate()
 {
     GameTest::Activate();
-    Cfg::Replace("goalMultipliers", abGroup != 0 ? "goalMultipliers_22_250" : "goalMultipliers");
+    ReplaceDocument("goalMultipliers", abGroup != 0 ? "goalMultipliers_22_250" : "goalMultipliers");
 }
 
 WeightList<int> LowGoalMultiplierTest::GetGroups() const

@@ -6,6 +6,7 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileTests.h"
+#include "core/json/JsonUtils.h"
 #include "core/stats/Stats.h"
 #include "engine/base/Log.h"
 #include "scheme/config/ActiveABTestsConfigData.h"
@@ -80,6 +81,16 @@ bool GameTest::IsFirstSession()
 TestData& GameTest::activeTestData() const
 {
     return Profile::tests.GetTestData(GetId());
+}
+
+void GameTest::ReplaceDocument(std::string_view source, std::string_view variant) const
+{
+    try {
+        Cfg::Replace(source, variant);
+    } catch (const Error& error) {
+        Log::Error("Test {} keeps the document {}, for its variant {} is not used: {}", GetId(), source,
+                   JsonUtils::SerializeString(std::string(variant)), error.what());
+    }
 }
 
 } // namespace zelkor::abtests

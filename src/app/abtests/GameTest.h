@@ -31,6 +31,9 @@ protected:
     static bool NotActiveTest(std::string_view testName);
     static bool IsFirstSession();
 
+    /// Cfg::Replace, or an error that names this test and says why the document stays.
+    void ReplaceDocument(std::string_view source, std::string_view variant) const;
+
 private:
     TestData& activeTestData() const;
 };

@@ -53,10 +53,18 @@ void RequirePictures(const std::string& item)
             "a known item in place of " + item);
 }
 
+/// A count or a price below zero would take goods from the player where the rules give them.
+void RequireNoDebts(const NullableMap<int>& counts, std::string_view what)
+{
+    for (const auto& [item, count] : counts.OrEmpty())
+        Require(count >= 0, fmt::format("{} of at least 0 for {}", what, item));
+}
+
 void CheckGoods(const NullableMap<int>& items)
 {
     for (const auto& [item, count] : items.OrEmpty())
         RequirePictures(item);
+    RequireNoDebts(items, "a count");
 }
 
 void CheckEmitter(const MainConfigData& main, const std::string& name)
@@ -131,6 +139,7 @@ void CheckDocument(const BankConfigData& bank)
     for (const std::string booster :
          {ProfileItems::BoosterLightning, ProfileItems::BoosterRotate, ProfileItems::BoosterWarehouse})
         Require(bank.exchangePrice.OrEmpty().contains(booster), "an exchangePrice for " + booster);
+    RequireNoDebts(bank.exchangePrice, "an exchangePrice");
     Require(bank.watchAd && !bank.watchAd->items.IsNullOrEmpty(), "a watchAd reward");
     CheckGoods(bank.watchAd->items);
 }
@@ -138,8 +147,10 @@ void CheckDocument(const BankConfigData& bank)
 void CheckDocument(const EventsConfigData& events)
 {
     Require(events.list, "list");
-    for (const EventConfigData& event : *events.list)
+    for (const EventConfigData& event : *events.list) {
         Require(event.id && event.requirements, "an event's id or requirements");
+        RequireNoDebts(event.items, "a count");
+    }
     for (const std::string id : {"openLightning", "openRotator", "openWarehouse"})
         Require(std::ranges::any_of(*events.list, [&](const auto& event) { return event.id == id; }),
                 "the event " + id);

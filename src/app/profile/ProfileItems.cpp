@@ -10,10 +10,11 @@
 namespace zelkor {
 namespace {
 
-/// Wrapping round would turn a fortune into a debt.
+/// Nobody owes goods: a grant of a negative count empties the stock at most. Nor may wrapping round turn a fortune into
+/// a debt.
 int Saturated(std::int64_t count)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, INT_MAX));
 }
 
 } // namespace

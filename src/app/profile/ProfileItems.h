@@ -8,7 +8,7 @@ namespace zelkor {
 
 class BuyVirtualEvent;
 
-/// The player's wallet and inventory. Every grant and every spend goes through it.
+/// The player's wallet and inventory. Every grant and every spend goes through it, and no count goes below zero.
 class ProfileItems : public ProfileModule<ProfileItemsData> {
 public:
     std::string GetModuleName() const override { return "storage"; }

@@ -1,12 +1,14 @@
 #include "app/profile/RecordRepairs.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/base/Log.h"
 #include "scheme/level/LevelData.h"
 #include "scheme/profile/AchievementsProgressData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ClassicProgressData.h"
+#include "scheme/profile/ProfileItemsData.h"
 #include "scheme/profile/ProfileStatsData.h"
 #include "scheme/profile/features/ProfileAvatarsData.h"
 #include "scheme/profile/features/ProfilePiggyData.h"
@@ -70,6 +72,12 @@ void Repair(ProfileAvatarsData& avatars)
 {
     for (NullableMap<int>* counts : {&avatars.duplicates, &avatars.keys, &avatars.parts, &avatars.startCount})
         LimitEach(*counts);
+}
+
+void Repair(ProfileItemsData& items)
+{
+    // The goods module itself keeps each count from 0 to the largest int.
+    LimitEach(items.storage, INT_MAX);
 }
 
 void Repair(ProfilePiggyData& piggy)

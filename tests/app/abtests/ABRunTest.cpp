@@ -7,6 +7,9 @@
 #include "app/profile/ProfileTests.h"
 #include "core/stats/Stats.h"
 #include "scheme/config/AdsConfigData.h"
+#include "scheme/config/BankConfigData.h"
+#include "scheme/config/EventsConfigData.h"
+#include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/PiggyData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "services/stats/ZelkorStats.h"
@@ -133,6 +136,36 @@ TEST_F(ABRunTest, OnlySoundDynamicTestsWhoseRulesHoldStartAndAreReported)
     game.JumpClock(1001ms);
     DelayedCall::Tick();
     EXPECT_THAT(heard, ElementsAre("ab_test_started", "ab_test_start", "ab_test_going"));
+}
+
+TEST_F(ABRunTest, AVariantThatFailsTheChecksOfItsKindKeepsTheDocumentAndNamesItsTest)
+{
+    // Any build document can be named, and so can a remote one of the wrong kind.
+    Serve("abdynamic", R"("tests": [{"id": "levels", "cfg": "main", "groups": [{"cfg": "abdynamic"}]},
+        {"id": "prices", "cfg": "bank", "groups": [{"cfg": "abtests"}]},
+        {"id": "gifts", "cfg": "events", "groups": [{"cfg": "giftEvents"}]},
+        {"id": "piggy", "cfg": "piggy", "groups": [{"cfg": "fatPiggy"}]}])");
+    Serve("giftEvents", R"("list": [{"id": "openLightning"}, {"id": "openRotator"}, {"id": "openWarehouse"},
+        {"id": "gift", "items": {"lifes": -100, "bucks": -100000}}])");
+    Serve("fatPiggy", R"("maxBucks": 900)");
+    LoadGameData();
+
+    ExpectError(
+        "Test levels keeps the document main, for its variant \"abdynamic\" is not used: it lacks a score table");
+    ExpectError("Test prices keeps the document bank, for its variant \"abtests\" is not used: it lacks the pack");
+    ExpectError("Test gifts keeps the document events, for its variant \"giftEvents\" is not used: it lacks a count");
+    // Each remote copy that was turned down is reported too.
+    ExpectError("The remote copy of abdynamic is not used");
+    ExpectError("The remote copy of giftEvents is not used");
+    const auto isBuilds = [](const auto& document, const std::string& name) {
+        using Record = std::remove_cvref_t<decltype(*document)>;
+        const auto build = JsonUtils::LoadResource<Record>("Configs/" + name);
+        return JsonUtils::GetJsonString(*document) == JsonUtils::GetJsonString(*build);
+    };
+    EXPECT_TRUE(isBuilds(Cfg::main, "main"));
+    EXPECT_TRUE(isBuilds(Cfg::bank, "bank"));
+    EXPECT_TRUE(isBuilds(Cfg::events, "events"));
+    EXPECT_EQ(Cfg::piggy->maxBucks, 900);
 }
 
 } // namespace

@@ -99,7 +99,8 @@ TEST_F(ModulesTest, ItemsAreGrantedSpentAndReported)
     EXPECT_EQ(items.GetCount("bucks"), INT_MAX);
 }
 
-// A spoilt document can make a reward of any count, and the promise of it must neither wrap round nor overflow.
+// A spoilt document can make a reward of any count, and the promise of it must neither wrap round, nor overflow, nor
+// leave a debt.
 TEST_F(ModulesTest, APromiseOfAnyCountIsSavedAsIfCreditedAndReleasedWhole)
 {
     ProfileItems& items = Profile::items;
@@ -107,7 +108,7 @@ TEST_F(ModulesTest, APromiseOfAnyCountIsSavedAsIfCreditedAndReleasedWhole)
     for (const int count : {INT_MIN, INT_MAX}) {
         items.Promise("bucks", count);
         items.Promise("bucks", count);
-        EXPECT_THAT(items.GetJson(), HasSubstr(fmt::format(R"("bucks":{})", count < 0 ? INT_MIN : INT_MAX)));
+        EXPECT_THAT(items.GetJson(), HasSubstr(fmt::format(R"("bucks":{})", count < 0 ? 0 : INT_MAX)));
         items.ReleasePromise("bucks", count);
         items.ReleasePromise("bucks", count);
         EXPECT_THAT(items.GetJson(), HasSubstr(R"("bucks":100)")) << count;
@@ -165,6 +166,20 @@ TEST_F(ModulesTest, AConfiguredEventGrantsItsGoodsOnceAtItsLevel)
     EXPECT_THAT(events.CheckEvents(true), ElementsAre("late"));
     EXPECT_TRUE(Profile::settings.data->adsDisabled);
     EXPECT_EQ(Profile::items.GetCount("bucks"), 100);
+}
+
+// The build's documents are not checked as they load, and an earlier version may have let any count through.
+TEST_F(ModulesTest, AGiftOfNegativeCountsEmptiesTheStockAtMost)
+{
+    ProfileItems& items = Profile::items;
+    items.AddItems({{"lifes", 3}, {"bucks", 50}});
+    Cfg::events->list = JsonUtils::FromJsonString<std::vector<EventConfigData>>(
+        R"([{"id": "gift", "items": {"lifes": -100, "bucks": -100000}}])");
+    EXPECT_THAT(Profile::events.CheckEvents(true), ElementsAre("gift"));
+    EXPECT_EQ(items.GetCount("lifes"), 0);
+    EXPECT_EQ(items.GetCount("bucks"), 0);
+    items.SetCount("rotator", INT_MIN);
+    EXPECT_EQ(items.GetCount("rotator"), 0);
 }
 
 using SavedCalendarTest = GameTest;

@@ -158,6 +158,16 @@ TEST_F(ProfileTest, AChangeIsStoredOnTheNextPassAndOnQuit)
     EXPECT_TRUE(host.device.hasQuit);
 }
 
+TEST_F(ProfileTest, GoodsBelowZeroInASaveCountAsNone)
+{
+    Preferences::Get().SetString("storage", R"({"storage":{"lifes":-2147483648,"bucks":-1,"rotator":3}})");
+    Load();
+    EXPECT_EQ(Profile::items.GetCount("lifes"), 0);
+    EXPECT_EQ(Profile::items.GetCount("bucks"), 0);
+    EXPECT_EQ(Profile::items.GetCount("rotator"), 3);
+    EXPECT_FALSE(Profile::items.ConsumeItem("lifes", 1));
+}
+
 TEST_F(ProfileTest, TheDumpIsOneJsonObject)
 {
     Load();
