@@ -38,8 +38,14 @@ void SendOpen(std::string levelType, std::string levelName, int openCount, int r
 /// False for a save that cannot be restored. The caller then starts afresh, so that it never locks its mode.
 bool TryResume(const Nullable<LevelData>& save, bool isProblemLevelV1, GameMode mode)
 {
-    if (!save || !save->IsValid(isProblemLevelV1))
+    if (!save)
         return false;
+    if (!save->IsValid(isProblemLevelV1)) {
+        Log::Warning("The saved level is dropped, as it cannot be resumed: version {}, state {}, {} rows for a board "
+                     "of {} by {}",
+                     save->version, int(save->state), save->field.OrEmpty().size(), save->cols, save->rows);
+        return false;
+    }
     try {
         LevelPanel::Show(*save, true, mode);
         return true;

@@ -15,6 +15,7 @@
 #include "level/field/LevelField.h"
 #include "level/floats/ComboCounter.h"
 #include "level/goals/ClassicScoreGoalView.h"
+#include "level/goals/GoalView.h"
 #include "level/goals/LevelGoals.h"
 #include "level/results/AdventureFailedPanel.h"
 #include "level/results/BonusLevelEndedPanel.h"
@@ -50,6 +51,16 @@ std::string Describe(GameMode mode)
     if (mode == GameMode::Adventure)
         return fmt::format("Adventure level {}", Profile::adventure.data->currentLevel);
     return mode == GameMode::Classic ? "The classic level" : "The tutorial's level";
+}
+
+/// An adventure level ends won only once each of its goals is reached, and one of nothing never is: neither play nor
+/// the debug win could end such a level.
+void RequireGoalsToReach(const LevelGoals& goals)
+{
+    for (const GoalView* goal : goals.goals) {
+        if (goal->required <= 0)
+            throw Error("Its goal {} asks for {}", goal->goalName, goal->required);
+    }
 }
 
 } // namespace
@@ -91,6 +102,8 @@ void LevelPanel::OnShow(const PanelData& data)
     goals->SetData(*level.goals, level.levelGoalMultiplier, false, "");
     if (mode == GameMode::Classic && !FindClassicScore())
         throw Error("Its first goal is not an endless score");
+    if (mode == GameMode::Adventure)
+        RequireGoalsToReach(*goals);
     SelectBestEmitter();
 
     field->Init(level);

@@ -10,6 +10,7 @@
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/WheelData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 
@@ -104,6 +105,18 @@ TEST_F(CfgTest, ARemoteDocumentThatWouldTakeGoodsGivesWayToTheBuilds)
         Cfg::Init();
         ExpectError(error);
         EXPECT_FALSE(HasDebts()) << error;
+    }
+}
+
+TEST_F(CfgTest, GoalMultipliersOfNothingOrLessGiveWayToTheBuilds)
+{
+    for (const float multiplier : {0.0f, -0.0f, -1.0f}) {
+        OverrideDocument<LevelGoalMultiplierData>(host, "goalMultipliers", [&](auto& multipliers) {
+            multipliers.ranges = {{0, 9, 1.5f}, {21, 249, multiplier}};
+        });
+        Cfg::Init();
+        ExpectError("goalMultipliers is not used: it lacks a multiplier above 0 for the levels 22 to 250");
+        EXPECT_NE(JsonUtils::GetJsonString(*Cfg::goalMultipliers), host.remoteConfig.values["goalMultipliers"]);
     }
 }
 

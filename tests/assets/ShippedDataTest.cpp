@@ -123,8 +123,8 @@ TEST_F(ShippedDataTest, EveryDocumentHasWhatTheGameReads)
 {
     const auto check = [](const auto&... documents) { (CheckDocument(*documents), ...); };
     check(Cfg::main, Cfg::achievements, Cfg::bank, Cfg::events, Cfg::calendar, Cfg::avatars, Cfg::puzzles, Cfg::wheel,
-          Cfg::starfall, Cfg::replacements, Cfg::ads, Cfg::piggy, Cfg::abDynamic);
-    EXPECT_TRUE(Cfg::goalMultipliers);
+          Cfg::starfall, Cfg::replacements, Cfg::ads, Cfg::piggy, Cfg::abDynamic, Cfg::goalMultipliers);
+    check(JsonUtils::LoadResource<LevelGoalMultiplierData>("Configs/goalMultipliers_22_250"));
     for (const std::string variant : {"ads_inter_13", "ads_timer_30", "ads_timer_0"})
         check(JsonUtils::LoadResource<AdsConfigData>("Configs/" + variant));
     // Lower goals on the levels 22 to 250, which the ranges count from 0.
@@ -255,7 +255,7 @@ TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
     CheckLevel(*Cfg::classicLevel);
     for (int first = 0; first < Cfg::main->levelsCount; first += 100) {
         const auto pack = JsonUtils::LoadResource<LevelPackData>(fmt::format("Levels/adventure_{}", first / 100));
-        CheckPack(*pack, std::min(100, Cfg::main->levelsCount - first));
+        CheckPack(*pack, first + 1, std::min(100, Cfg::main->levelsCount - first));
     }
 }
 

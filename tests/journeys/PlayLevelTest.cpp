@@ -156,8 +156,12 @@ TEST_F(PlayLevel, TheLastKeyWinsWithAnimationsSkippedToo)
 TEST_F(PlayLevel, TheGoalsWindowMakesWayWhenNoCounterFlies)
 {
     Start();
-    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"score", 0, 0}})).Drop(0, 0, 0);
-    EXPECT_EQ(Level().movesCount, 1);
+    LevelData level = MakeLevel(Texts(4, "    "), {"s1"});
+    level.goals = kEmpty;
+    play.Adventure(level);
+    WaitFor(UI::adventureCompletePanel);
+    EXPECT_FALSE(UI::adventureGoalsPanel.isShow);
+    EXPECT_EQ(Profile::adventure.data->currentLevel, 2);
 }
 
 TEST_F(PlayLevel, AReviveDealsPiecesThatFitKeepsTheKeysAndRestartsTheClock)

@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "core/json/JsonUtils.h"
+#include "level/goals/GoalView.h"
 #include "support/LevelTest.h"
 
 namespace zelkor {
@@ -7,6 +10,12 @@ namespace {
 class SavedLevel : public LevelTest {
 protected:
     static std::string Describe() { return JsonUtils::GetJsonString(*Level().GetLevelData()); }
+
+    auto CountDrops() const
+    {
+        return std::ranges::count_if(
+            host.log, [](const LogEntry& entry) { return entry.text.starts_with("The saved level is dropped"); });
+    }
 
     template <class Progress>
     Progress OnDisk(const std::string& module)
@@ -129,6 +138,12 @@ TEST_F(SavedLevel, ASaveThatCannotBeTrustedIsDroppedAndCountsANewTry)
              save.modifiers = {{"rocks", "1"}};
          },
          false},
+        // Goals that no play reaches, once scaled.
+        {35, [](LevelData& save) { save.goals->front().required = 0; }, false},
+        {35, [](LevelData& save) { save.goals->front().required = -5; }, false},
+        {35, [](LevelData& save) { save.levelGoalMultiplier = 0; }, false},
+        {35, [](LevelData& save) { save.levelGoalMultiplier = -0.0f; }, false},
+        {35, [](LevelData& save) { save.levelGoalMultiplier = -2; }, false},
     };
     Start({.level = 35});
     LevelController::skipAnimations = true;
@@ -137,15 +152,35 @@ TEST_F(SavedLevel, ASaveThatCannotBeTrustedIsDroppedAndCountsANewTry)
         progress.currentLevel = each.level;
         play.Adventure(MakeLevel(Texts(4, "    "), Texts(3, "s1"))).Drop(0, 0, 0);
         const int tries = progress.triesCount;
+        const auto drops = CountDrops();
         each.spoil(*progress.cachedLevel);
         play.Adventure();
         EXPECT_EQ(Level().movesCount, each.isResumed ? 1 : 0) << "case " << &each - cases;
         EXPECT_EQ(progress.triesCount - tries, each.isResumed ? 0 : 1);
+        EXPECT_EQ(CountDrops() - drops, each.isResumed ? 0 : 1) << "a line in the log for each that is dropped";
     }
 
     play.Classic().BestMove();
     Profile::classic.data->cachedLevel->goals = kEmpty;
     EXPECT_EQ(play.Classic().Level().movesCount, 0);
+}
+
+TEST_F(SavedLevel, ASaveWhoseGoalAsksForNothingGivesWayToTheLevelFromItsStart)
+{
+    Start({.level = 5, .debug = true});
+    play.Adventure(MakeLevel({"R   ", "    ", "    ", "    "}, Texts(3, "s1"), {{"gem_red", 0, 9}})).Drop(0, 3, 3);
+    // As the profile is read from the disk.
+    const std::string saved = Profile::adventure.GetJson();
+    const std::string spoilt = std::regex_replace(saved, std::regex(R"("required":9)"), R"("required":0)");
+    ASSERT_NE(spoilt, saved);
+    Profile::adventure.data = JsonUtils::FromJsonString<AdventureProgressData>(spoilt);
+
+    play.Adventure();
+    EXPECT_TRUE(host.HasLogged("The saved level is dropped"));
+    EXPECT_EQ(Level().movesCount, 0);
+    EXPECT_EQ(Level().goals->GetGoal("gem_red")->required, 9);
+    game.Tap("completeBtn").WaitUntil([] { return UI::adventureCompletePanel.isShow; });
+    EXPECT_EQ(Profile::adventure.data->currentLevel, 6);
 }
 
 } // namespace

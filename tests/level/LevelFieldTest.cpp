@@ -175,6 +175,16 @@ TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
         {"Row 1", [](LevelData& level) { level.field->at(1) = "  "; }},
         {"0 by 3", [](LevelData& level) { level.cols = 0; }},
         {"?", [](LevelData& level) { level.field->at(0) = " ? "; }},
+        // Three bytes, but two squares.
+        {"Row 2 of the field has 2 squares of 3", [](LevelData& level) { level.field->at(2) = "ré"; }},
+        {"Its goal gem_red asks for 0",
+         [](LevelData& level) {
+             level.goals = {{"gem_red", 0, 0}};
+         }},
+        {"Its goal score asks for 0",
+         [](LevelData& level) {
+             level.goals = {{"score", 0, 0}};
+         }},
         {"bubbles",
          [](LevelData& level) {
              level.modifiers = {{"bubbles", ".."}};

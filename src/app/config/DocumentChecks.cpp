@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/profile/ProfileItems.h"
-#include "core/json/Unicode.h"
 #include "engine/graphics/Sprite.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/BankConfigData.h"
@@ -18,6 +18,7 @@
 #include "scheme/config/features/PuzzlesData.h"
 #include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
+#include "scheme/level/LevelGoalMultiplierData.h"
 #include "scheme/level/LevelPackData.h"
 #include "scheme/level/LevelReplacementData.h"
 
@@ -92,6 +93,24 @@ void CheckAdventureLevel(const LevelData& level)
     CheckLevel(level);
     for (const GoalData& goal : *level.goals)
         Require(goal.required > 0, "a goal that can be reached");
+}
+
+/// Says which level the error of a check is about.
+template <class Check>
+void CheckLevelNumbered(std::string_view number, const Check& check)
+{
+    try {
+        check();
+    } catch (const Error& error) {
+        throw Error("{}, on level {}", error.what(), number);
+    }
+}
+
+void CheckPackLevel(const LevelData& level)
+{
+    CheckAdventureLevel(level);
+    // A goal scaled by nothing, or by less, is never reached. NaN fails the test too.
+    Require(level.levelGoalMultiplier > 0, "a goal multiplier above 0");
 }
 
 } // namespace
@@ -233,8 +252,18 @@ void CheckDocument(const StarfallData& starfall)
 
 void CheckDocument(const LevelReplacementData& replacements)
 {
+    // Each takes the multiplier of its range in place of its own.
     for (const auto& [number, level] : replacements.levels.OrEmpty())
-        CheckAdventureLevel(level);
+        CheckLevelNumbered(number, [&] { CheckAdventureLevel(level); });
+}
+
+void CheckDocument(const LevelGoalMultiplierData& multipliers)
+{
+    // A level outside every range keeps its goals, but a level inside one takes its multiplier, whatever it is.
+    for (const LevelGoalMultiplierData::MultiplierRange& range : multipliers.ranges.OrEmpty()) {
+        Require(range.multiplier > 0, fmt::format("a multiplier above 0 for the levels {} to {}",
+                                                  std::int64_t(range.first) + 1, std::int64_t(range.last) + 1));
+    }
 }
 
 void CheckDocument(const AdsConfigData& ads)
@@ -250,14 +279,17 @@ void CheckLevel(const LevelData& level)
     Require(level.cols > 0 && level.rows > 0 && level.numBlocks > 0, "a level's board or tray");
     Require(std::ssize(level.field.OrEmpty()) >= level.rows, "a row of a level's field");
     for (const NullableText& row : *level.field)
-        Require(std::cmp_greater_equal(unicode::CountCharacters(row.OrEmpty()), level.cols),
+        Require(std::cmp_greater_equal(LevelData::Squares(row.OrEmpty()).size(), level.cols),
                 "a cell of a level's field");
 }
 
-void CheckPack(const LevelPackData& pack, int leastLevels)
+void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels)
 {
     Require(pack.levels && std::ssize(*pack.levels) >= leastLevels, fmt::format("some of its {} levels", leastLevels));
-    std::ranges::for_each(*pack.levels, CheckAdventureLevel);
+    for (std::size_t index = 0; index < pack.levels->size(); ++index) {
+        const std::string number = std::to_string(firstNumber + std::int64_t(index));
+        CheckLevelNumbered(number, [&] { CheckPackLevel(pack.levels->at(index)); });
+    }
 }
 
 } // namespace zelkor

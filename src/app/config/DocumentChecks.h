@@ -21,11 +21,13 @@ void CheckDocument(const WheelData& wheel);
 void CheckDocument(const PiggyData& piggy);
 void CheckDocument(const StarfallData& starfall);
 void CheckDocument(const LevelReplacementData& replacements);
+void CheckDocument(const LevelGoalMultiplierData& multipliers);
 void CheckDocument(const AdsConfigData& ads);
 /// The other documents serve whatever they hold.
 inline void CheckDocument(const VersionedConfig&) {}
 
 void CheckLevel(const LevelData& level);
-void CheckPack(const LevelPackData& pack, int leastLevels);
+/// Of the pack whose first level has that number; an error names the level that it is about.
+void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels);
 
 } // namespace zelkor

@@ -59,7 +59,7 @@ Nullable<LevelPackData> LoadPack(int pack)
 {
     const int leastLevels = std::min(kPackSize, Cfg::main->levelsCount - pack * kPackSize);
     return JsonUtils::FromRemoteOrConfig<LevelPackData>(PackName(pack), "Levels", [&](const LevelPackData& remote) {
-        CheckPack(remote, leastLevels);
+        CheckPack(remote, pack * kPackSize + 1, leastLevels);
         return true;
     });
 }

@@ -52,16 +52,18 @@ void LevelField::FillCells(const std::vector<NullableText>& field)
     if (std::ssize(field) < rows)
         throw Error("The field has {} rows of {}", field.size(), rows);
 
-    for (FieldCell* cell : cells) {
-        const std::string& text = field[size_t(cell->row)].OrEmpty();
-        if (std::ssize(text) < cols)
-            throw Error("Row {} of the field has {} squares of {}", cell->row, text.size(), cols);
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<std::string> squares = LevelData::Squares(field[size_t(row)].OrEmpty());
+        if (std::ssize(squares) < cols)
+            throw Error("Row {} of the field has {} squares of {}", row, squares.size(), cols);
 
-        const std::string letter(1, text[size_t(cell->col)]);
-        if (ListExtensions::Contains(Cfg::items, letter))
-            cell->Fill(kInlineItemColor, letter);
-        else
-            cell->Fill(letter, "");
+        for (int col = 0; col < cols; ++col) {
+            const std::string& letter = squares[size_t(col)];
+            if (ListExtensions::Contains(Cfg::items, letter))
+                At(col, row).Fill(kInlineItemColor, letter);
+            else
+                At(col, row).Fill(letter, "");
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/json/RecordFormatter.h"
-#include "core/json/Unicode.h"
+#include "engine/text/Utf8.h"
 
 namespace zelkor {
 
@@ -56,9 +56,16 @@ bool LevelData::IsValid(bool isProblemLevelV1) const
         return false;
     if (!field || std::ssize(*field) != rows)
         return false;
-    return std::ranges::all_of(*field, [this](const NullableText& row) {
-        return row && std::cmp_equal(unicode::CountCharacters(*row), cols);
-    });
+    return std::ranges::all_of(
+        *field, [this](const NullableText& row) { return row && std::cmp_equal(Squares(*row).size(), cols); });
+}
+
+std::vector<std::string> LevelData::Squares(std::string_view row)
+{
+    std::vector<std::string> squares;
+    for (const char32_t letter : Utf8::Decode(row))
+        squares.push_back(Utf8::Encode({&letter, 1}));
+    return squares;
 }
 
 } // namespace zelkor

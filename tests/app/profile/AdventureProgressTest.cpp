@@ -83,6 +83,36 @@ TEST_F(AdventureProgressTest, LevelsComeFromThePacksAndThenLoop)
     EXPECT_FALSE(adventure.HasNextLevel());
 }
 
+TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeWonGivesWayAndNamesTheLevel)
+{
+    struct Case {
+        int number;
+        void (*spoil)(LevelData&);
+        std::string_view words;
+    };
+    const Case cases[] = {
+        {107, [](LevelData& level) { level.levelGoalMultiplier = 0; }, "a goal multiplier above 0, on level 107"},
+        {108, [](LevelData& level) { level.levelGoalMultiplier = -0.0f; }, "a goal multiplier above 0, on level 108"},
+        {200, [](LevelData& level) { level.levelGoalMultiplier = -2; }, "a goal multiplier above 0, on level 200"},
+        {101, [](LevelData& level) { level.goals->front().required = 0; }, "a goal that can be reached, on level 101"},
+        // Three bytes, but two squares.
+        {102,
+         [](LevelData& level) {
+             level.cols = 3;
+             level.field = {"ré"};
+         },
+         "a cell of a level's field, on level 102"},
+    };
+    for (const Case& each : cases) {
+        LevelPackData pack = Pack(101);
+        each.spoil(pack.levels->at(std::size_t(each.number - 101)));
+        Serve(1, pack);
+        NumberAt(1);
+        EXPECT_NE(NumberAt(each.number), each.number) << "the build's pack serves";
+        ExpectError(fmt::format("adventure_1 is not used: it lacks {}", each.words));
+    }
+}
+
 TEST_F(AdventureProgressTest, MultipliersGoByCompletedLevelsAndAReplacementTakesAny)
 {
     Cfg::goalMultipliers->ranges = {{4, 5, -2}, {9, 9, 1.0000005f}, {21, 249, 1.5f}, {21, 21, 9}};
