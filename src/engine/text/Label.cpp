@@ -23,15 +23,6 @@ constexpr float kTolerance = 0.5f;
 /// The share of the spare room that lies before the text, by alignment.
 constexpr std::array kRoomBefore = {0.0f, 0.5f, 1.0f};
 
-std::u32string LettersToLayOut(std::string_view text)
-{
-    const std::string_view kept = Utf8::Cut(text, Label::kMostLetters);
-    std::u32string letters = Utf8::Decode(kept);
-    if (kept.size() < text.size())
-        letters.back() = U'…';
-    return letters;
-}
-
 float WidthOf(const std::vector<ShapedText::Line>& lines)
 {
     return std::ranges::max(lines, {}, &ShapedText::Line::width).width;
@@ -120,7 +111,7 @@ void Label::OnResize()
 const ShapedText& Label::Shaped() const
 {
     if (!shaped)
-        shaped.emplace(LettersToLayOut(text), font);
+        shaped.emplace(Utf8::Decode(Utf8::Shorten(text, kMostLetters)), font);
     return *shaped;
 }
 

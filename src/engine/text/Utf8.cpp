@@ -50,6 +50,13 @@ std::string_view Utf8::Cut(std::string_view text, std::size_t letters)
     return text.substr(0, end);
 }
 
+std::string Utf8::Shorten(std::string_view text, std::size_t letters)
+{
+    if (Cut(text, letters).size() == text.size())
+        return std::string(text);
+    return letters == 0 ? std::string() : std::string(Cut(text, letters - 1)) + "…";
+}
+
 std::string Utf8::Encode(std::u32string_view letters)
 {
     std::string text;
