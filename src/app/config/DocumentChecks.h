@@ -25,6 +25,9 @@ void CheckDocument(const AdsConfigData& ads);
 /// The other documents serve whatever they hold.
 inline void CheckDocument(const VersionedConfig&) {}
 
+/// In letters, of a collection or a prize set. The saves hold no longer one, since the game takes them from here.
+inline constexpr std::size_t kLongestName = 64;
+
 void CheckLevel(const LevelData& level);
 void CheckPack(const LevelPackData& pack, int leastLevels);
 
