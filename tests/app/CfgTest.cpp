@@ -2,6 +2,7 @@
 
 #include "app/Cfg.h"
 #include "app/Flags.h"
+#include "app/config/DocumentChecks.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "scheme/config/AdsConfigData.h"
@@ -9,6 +10,8 @@
 #include "scheme/config/DynamicTestsData.h"
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "support/GameData.h"
@@ -118,6 +121,31 @@ TEST_F(CfgTest, GoalMultipliersOfNothingOrLessGiveWayToTheBuilds)
         ExpectError("goalMultipliers is not used: it lacks a multiplier above 0 for the levels 22 to 250");
         EXPECT_NE(JsonUtils::GetJsonString(*Cfg::goalMultipliers), host.remoteConfig.values["goalMultipliers"]);
     }
+}
+
+TEST_F(CfgTest, ARemoteDocumentWithNamesOrSpinsBeyondWhatTheGameShowsGivesWayToTheBuilds)
+{
+    const std::string name(kLongestName + 1, 'n');
+    host.remoteConfig.values["avatars"] =
+        fmt::format(R"({{"version": 99, "collections": {{"{}": {{}}}}, "events": []}})", name);
+    host.remoteConfig.values["starfall"] = fmt::format(R"({{"version": 99, "prizes": {{"{}": [{{}}]}}}})", name);
+    host.remoteConfig.values["wheel"] = R"({"version": 99, "freeSpins": 1000000})";
+    Cfg::Init();
+
+    ExpectError("avatars is not used: it lacks collection names of at most 64 letters");
+    ExpectError("starfall is not used: it lacks prize set names of at most 64 letters");
+    ExpectError("wheel is not used: it lacks spins from 0 to 30");
+    for (const int version : {Cfg::avatars->version, Cfg::starfall->version, Cfg::wheel->version})
+        EXPECT_NE(version, 99);
+
+    // The longest names still serve.
+    host.remoteConfig.values.erase("avatars");
+    host.remoteConfig.values["starfall"] =
+        fmt::format(R"({{"version": 99, "prizes": {{"{}": [{{}}]}}}})", name.substr(1));
+    host.remoteConfig.values["wheel"] = R"({"version": 99, "freeSpins": 30, "adSpins": 30})";
+    Cfg::Init();
+    EXPECT_EQ(Cfg::starfall->version, 99);
+    EXPECT_EQ(Cfg::wheel->version, 99);
 }
 
 class FlagsTest : public GameTest {

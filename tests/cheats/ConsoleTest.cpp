@@ -330,11 +330,22 @@ TEST_F(ConsoleTest, ThePushTokenStaysOutOfTheLogEvenWhenAnEditOfItFails)
     EXPECT_FALSE(host.HasLogged("registration-1234"));
 }
 
-TEST_F(ConsoleTest, TheGameStillStartsAfterALevelOutOfRangeWasEntered)
+TEST_F(ConsoleTest, TheLevelFieldTakesOnlyTheAdventuresLevelsAndTheGameStartsAfterwards)
 {
     EarlierRun([&] {
         Open();
-        Enter(fmt::format("Adventure/Level(1-{}): ", Cfg::main->levelsCount), "-3");
+        const int levels = Cfg::main->levelsCount;
+        const std::string field = fmt::format("Adventure/Level(1-{}): ", levels);
+        for (const int typed : {-3, 0, levels + 1, std::numeric_limits<int>::max()}) {
+            Enter(field, std::to_string(typed));
+            ExpectError(fmt::format("{} is not a level from 1 to {}", typed, levels));
+            EXPECT_EQ(Profile::adventure.data->currentLevel, 42);
+            game.Tap("DebugLoggerItem");
+        }
+        for (const int level : {levels, 1}) {
+            Enter(field, std::to_string(level));
+            EXPECT_EQ(Profile::adventure.data->currentLevel, level);
+        }
         game.Frame().Close();
     });
     game.Start().Wait(2s).Tap("settingsBtn").Wait(1s).Tap("versionBtn");

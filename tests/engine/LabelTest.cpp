@@ -129,6 +129,23 @@ TEST_F(LabelTest, ATextThatSpansGlyphPagesIsDrawnWhole)
     EXPECT_EQ(list.Vertices().size(), 4 * text.size());
 }
 
+TEST_F(LabelTest, ATextOfAnyLengthIsLaidOutAScreenfulAtMostAndThenEndsInAnEllipsis)
+{
+    // Where each letter is drawn, and with what part of the glyph pages.
+    const auto drawn = [&](std::string text) {
+        label.SetText(std::move(text)).SetFontSize(10).SetWrapping(true);
+        DrawList list;
+        list.Build();
+        std::vector<std::pair<Vec2, Vec2>> corners;
+        for (const DrawVertex& vertex : list.Vertices())
+            corners.emplace_back(vertex.position, vertex.uv);
+        return corners;
+    };
+    const std::string screenful(Label::kMostLetters, 'a');
+    EXPECT_EQ(drawn(screenful).size(), 4 * Label::kMostLetters);
+    EXPECT_EQ(drawn(std::string(10'000'000, 'a')), drawn(screenful.substr(1) + "…"));
+}
+
 TEST(DistanceFieldTest, ValuesFallWithTheDistanceFromTheInside)
 {
     DistanceField field({16, 16}, 4);

@@ -6,8 +6,10 @@
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfileSettings.h"
 #include "app/profile/features/ProfileAvatars.h"
+#include "core/json/JsonUtils.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextField.h"
 #include "meta/bank/BundleItemList.h"
 #include "meta/profile/AchievementList.h"
 #include "meta/profile/EditProfilePanel.h"
@@ -62,6 +64,18 @@ TEST_F(ProfileJourney, ANewNameAndAvatarShowAtOnceAndSurviveARestart)
     game.Start().Wait(1s);
     OpenProfile();
     expectChanged();
+}
+
+TEST_F(ProfileJourney, ASavedNameLongerThanTheEditorTakesShowsAsFarAsTheEditorWouldHaveTakenIt)
+{
+    ProfileSettingsData settings;
+    settings.nickname = "Алёна Zed " + std::string(10'000'000, 'z');
+    JsonUtils::SavePref("settings", settings);
+    Start();
+    OpenProfile();
+    EXPECT_EQ(game.Text("nickname"), "Алёна Zed zzzzzz");
+    OpenEditor();
+    EXPECT_EQ(game.Get("nicknameLabel").Get<TextField>().Text(), "Алёна Zed zzzzzz");
 }
 
 TEST_F(ProfileJourney, LeavingTheEditorWithoutSavingChangesNothing)

@@ -6,6 +6,7 @@
 
 #include "app/profile/ProfileItems.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Utf8.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/CalendarData.h"
@@ -33,6 +34,9 @@ constexpr int kMostPoints = 10'000;
 constexpr int kLargestAmount = 1'000'000;
 /// Of things that are each shown or dealt.
 constexpr int kMostPieces = 100;
+/// Of each kind in a day: far above the six that the wheel is tuned to, and few enough for the console's simulation of
+/// a hundred thousand days to end within a second or so.
+constexpr int kMostSpins = 30;
 
 template <class Condition>
 void Require(const Condition& isThere, std::string_view what)
@@ -85,6 +89,16 @@ void CheckThresholds(const MainConfigData& main, const NullableList<EmitterSetti
     for (const EmitterSettingsData& step : *list) {
         if (step.emitter != "default")
             CheckEmitter(main, step.emitter.OrEmpty());
+    }
+}
+
+/// The saves keep them, and the screens and the log show them.
+template <class Value>
+void RequireShortNames(const NullableMap<Value>& things, std::string_view what)
+{
+    for (const auto& [name, value] : things.OrEmpty()) {
+        Require(Utf8::Cut(name, kLongestName).size() == name.size(),
+                fmt::format("{} names of at most {} letters", what, kLongestName));
     }
 }
 
@@ -205,6 +219,7 @@ void CheckDocument(const AvatarsData& avatars)
     if (avatars.collections.IsNullOrEmpty())
         return;
     Require(avatars.events, "events");
+    RequireShortNames(avatars.collections, "collection");
     for (const auto* names : {&avatars.events, &avatars.cycleEvents}) {
         for (const std::string& name : names->OrEmpty())
             Require(avatars.collections->contains(name), "the collection " + name);
@@ -220,7 +235,7 @@ void CheckDocument(const PuzzlesData& puzzles)
 
 void CheckDocument(const WheelData& wheel)
 {
-    RequireWithin({wheel.freeSpins, wheel.adSpins}, 0, kLargestAmount, "spins");
+    RequireWithin({wheel.freeSpins, wheel.adSpins}, 0, kMostSpins, "spins");
     // A document without slots is how the wheel is turned off.
     if (wheel.slots.IsNullOrEmpty())
         return;
@@ -246,6 +261,7 @@ void CheckDocument(const StarfallData& starfall)
 {
     Require(!starfall.starsOnLevel.IsNullOrEmpty() && !starfall.prizes.IsNullOrEmpty(), "starsOnLevel or prizes");
     RequireWithin(*starfall.starsOnLevel, 0, kMostPieces, "starsOnLevel");
+    RequireShortNames(starfall.prizes, "prize set");
     for (const auto& [name, prizes] : *starfall.prizes)
         Require(!prizes.empty(), "a prize in the set " + name);
 }

@@ -26,6 +26,9 @@ void CheckDocument(const AdsConfigData& ads);
 /// The other documents serve whatever they hold.
 inline void CheckDocument(const VersionedConfig&) {}
 
+/// In letters, of a collection or a prize set. The saves hold no longer one, since the game takes them from here.
+inline constexpr std::size_t kLongestName = 64;
+
 void CheckLevel(const LevelData& level);
 /// Of the pack whose first level has that number; an error names the level that it is about.
 void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels);

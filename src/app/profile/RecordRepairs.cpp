@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/config/DocumentChecks.h"
 #include "engine/base/Log.h"
+#include "engine/text/Utf8.h"
 #include "scheme/level/LevelData.h"
 #include "scheme/profile/AchievementsProgressData.h"
 #include "scheme/profile/AdventureProgressData.h"
 #include "scheme/profile/ClassicProgressData.h"
 #include "scheme/profile/ProfileItemsData.h"
+#include "scheme/profile/ProfileSettingsData.h"
 #include "scheme/profile/ProfileStatsData.h"
 #include "scheme/profile/features/ProfileAvatarsData.h"
 #include "scheme/profile/features/ProfilePiggyData.h"
@@ -48,6 +51,48 @@ void LimitEach(NullableMap<int>& counts, int most = kLargestCount)
         Limit(count, 0, most);
 }
 
+/// An avatar of a collection is named by the collection and its number, up to 13.
+constexpr std::size_t kLongestAvatar = kLongestName + 2;
+
+bool IsLonger(std::string_view text, std::size_t letters)
+{
+    return Utf8::Cut(text, letters).size() < text.size();
+}
+
+/// For a text that the game writes from limited input: a longer one did not come from the game, and could take the
+/// machine to lay out or to log.
+void LimitText(NullableText& text, std::size_t letters)
+{
+    if (!text || !IsLonger(*text, letters))
+        return;
+    Log::Warning("A stored text of {} bytes is longer than the game writes, and is cut to {} letters", text->size(),
+                 letters);
+    text = std::string(Utf8::Cut(*text, letters));
+}
+
+/// Names of things from the documents, which hold no longer ones: a longer name names nothing that the game knows.
+void DropLongNames(NullableMap<int>& counts, std::size_t letters)
+{
+    if (!counts || std::ranges::none_of(*counts, [=](const auto& entry) { return IsLonger(entry.first, letters); }))
+        return;
+    TextMap<int> kept;
+    for (const auto& [name, count] : *counts) {
+        if (!IsLonger(name, letters))
+            kept[name] = count;
+    }
+    Log::Warning("{} stored names are longer than any that the game gives, and are dropped",
+                 counts->size() - kept.size());
+    counts = std::move(kept);
+}
+
+void LimitNames(ProfileAvatarsData& avatars)
+{
+    LimitText(avatars.activeCollection, kLongestName);
+    for (NullableMap<int>* counts : {&avatars.duplicates, &avatars.keys, &avatars.startCount})
+        DropLongNames(*counts, kLongestName);
+    DropLongNames(avatars.parts, kLongestAvatar);
+}
+
 } // namespace
 
 void Repair(AchievementsProgressData& achievements)
@@ -72,6 +117,7 @@ void Repair(ProfileAvatarsData& avatars)
 {
     for (NullableMap<int>* counts : {&avatars.duplicates, &avatars.keys, &avatars.parts, &avatars.startCount})
         LimitEach(*counts);
+    LimitNames(avatars);
 }
 
 void Repair(ProfileItemsData& items)
@@ -85,9 +131,16 @@ void Repair(ProfilePiggyData& piggy)
     LimitCounts(piggy.boughtCounter, piggy.startLevel, piggy.startBucks);
 }
 
+void Repair(ProfileSettingsData& settings)
+{
+    LimitText(settings.nickname, ProfileSettingsData::kLongestNickname);
+    LimitText(settings.avatar, kLongestAvatar);
+}
+
 void Repair(ProfileStarfallData& starfall)
 {
     LimitCounts(starfall.startCount, starfall.stars, starfall.viewedStars, starfall.receivedPrizes);
+    LimitText(starfall.prizesType, kLongestName);
 }
 
 void Repair(ProfileStatsData& stats)

@@ -9,12 +9,13 @@ struct LevelData;
 struct ProfileAvatarsData;
 struct ProfileItemsData;
 struct ProfilePiggyData;
+struct ProfileSettingsData;
 struct ProfileStarfallData;
 struct ProfileStatsData;
 struct ProfileWheelData;
 struct PuzzleProgressData;
 
-/// Each brings the numbers of a record that has just been read into the range in which the rules can count on from
+/// Each brings the numbers and texts of a record that has just been read into the range in which the rules can count on
 /// them, and logs those that it changes. No play leads outside that range, and the rest of the record is kept.
 void Repair(AchievementsProgressData& achievements);
 void Repair(AdventureProgressData& adventure);
@@ -22,6 +23,7 @@ void Repair(ClassicProgressData& classic);
 void Repair(ProfileAvatarsData& avatars);
 void Repair(ProfileItemsData& items);
 void Repair(ProfilePiggyData& piggy);
+void Repair(ProfileSettingsData& settings);
 void Repair(ProfileStarfallData& starfall);
 void Repair(ProfileStatsData& stats);
 void Repair(ProfileWheelData& wheel);

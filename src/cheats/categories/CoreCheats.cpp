@@ -47,6 +47,9 @@ void SetFreezeLevel(int level)
 
 void SetLevel(int level)
 {
+    // The adventure counts on from any level that it starts at, and past the largest number a win wraps around.
+    if (level < 1 || level > Cfg::main->levelsCount)
+        throw Error("{} is not a level from 1 to {}", level, Cfg::main->levelsCount);
     Profile::adventure.data->currentLevel = level;
     Profile::adventure.CacheLevel(nullptr);
     PuzzleManager::Init();

@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 
 namespace zelkor {
 namespace {
@@ -11,13 +12,16 @@ namespace {
 constexpr Color kWarningColor{0.47f, 0.46f, 0.16f};
 constexpr Color kMessageColor{0.07f, 0.42f, 0.16f};
 constexpr Color kErrorColor{0.69f, 0.004f, 0.003f};
+/// About a dozen lines: however long the entry, a pop-up leaves room for the others and for the game. The buffer, which
+/// a tap copies too, keeps a logged entry whole.
+constexpr std::size_t kLongestText = 600;
 
 } // namespace
 
 void DebugLoggerItem::Show(LogType type, const std::string& text, const std::string& trace)
 {
     bg->SetColor(GetColor(type));
-    label->SetText(text);
+    label->SetText(Utf8::Shorten(text, kLongestText));
     stackTrace = trace;
     log = Logs::GetLog();
 }

@@ -111,7 +111,7 @@ void Label::OnResize()
 const ShapedText& Label::Shaped() const
 {
     if (!shaped)
-        shaped.emplace(Utf8::Decode(text), font);
+        shaped.emplace(Utf8::Decode(Utf8::Shorten(text, kMostLetters)), font);
     return *shaped;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +32,14 @@ struct TextShadow {
 };
 
 /// A text in its node's rectangle: centred, extra bold and unwrapped unless told otherwise. The graphic's colour is
-/// that of the letters. What does not fit is still drawn. Words for the player come through a LangText on the same
-/// node.
+/// that of the letters. What does not fit is still drawn, up to a screenful. Words for the player come through a
+/// LangText on the same node.
 class Label : public Graphic, public LayoutElement {
 public:
+    /// More than a screen holds at the smallest size of text. A longer text is laid out that far, and ends in an
+    /// ellipsis, so that no text costs more than a screenful.
+    static constexpr std::size_t kMostLetters = 5000;
+
     Label() = default;
     explicit Label(std::string text) : text(std::move(text)) {}
 

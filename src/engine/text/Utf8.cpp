@@ -1,5 +1,7 @@
 #include "engine/text/Utf8.h"
 
+#include <utility>
+
 #include <utf8proc.h>
 
 namespace zelkor {
@@ -15,6 +17,17 @@ std::string MapLetters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_i
     return Utf8::Encode(letters);
 }
 
+/// The letter at the start of a text that is not empty, and the bytes that it takes.
+std::pair<char32_t, std::size_t> FirstLetter(std::string_view text)
+{
+    utf8proc_int32_t letter = 0;
+    const auto length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &letter);
+    if (length <= 0)
+        return {kReplacement, 1};
+    return {static_cast<char32_t>(letter), static_cast<std::size_t>(length)};
+}
+
 } // namespace
 
 std::u32string Utf8::Decode(std::string_view text)
@@ -22,13 +35,26 @@ std::u32string Utf8::Decode(std::string_view text)
     std::u32string letters;
     letters.reserve(text.size());
     while (!text.empty()) {
-        utf8proc_int32_t letter = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &letter);
-        letters += length > 0 ? static_cast<char32_t>(letter) : kReplacement;
-        text.remove_prefix(length > 0 ? length : 1);
+        const auto [letter, length] = FirstLetter(text);
+        letters += letter;
+        text.remove_prefix(length);
     }
     return letters;
+}
+
+std::string_view Utf8::Cut(std::string_view text, std::size_t letters)
+{
+    std::size_t end = 0;
+    for (; letters > 0 && end < text.size(); --letters)
+        end += FirstLetter(text.substr(end)).second;
+    return text.substr(0, end);
+}
+
+std::string Utf8::Shorten(std::string_view text, std::size_t letters)
+{
+    if (Cut(text, letters).size() == text.size())
+        return std::string(text);
+    return letters == 0 ? std::string() : std::string(Cut(text, letters - 1)) + "…";
 }
 
 std::string Utf8::Encode(std::u32string_view letters)

@@ -20,7 +20,7 @@ constexpr const char* kCalendarType = "avatars";
 void AvatarsManager::Init()
 {
     if (Cfg::avatars->collections.IsNullOrEmpty())
-        Log::Error("The avatar event is off: its configuration has no collections");
+        Log::Warning("The avatar event is off: its configuration has no collections");
     CheckEvent(true);
 }
 

@@ -29,7 +29,7 @@ bool HasPrizeSet(const std::string& name)
 void StarfallManager::Init()
 {
     if (!HasPrizes())
-        Log::Error("The starfall is off: its configuration has no prizes");
+        Log::Warning("The starfall is off: its configuration has no prizes");
     CheckEvent(true);
 }
 

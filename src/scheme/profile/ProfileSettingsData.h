@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/json/Record.h"
 #include "engine/time/DateTime.h"
 
@@ -7,6 +9,9 @@ namespace zelkor {
 
 /// The saved state "settings": the player's choices and identity. Making one draws a player id from the Device.
 struct ProfileSettingsData {
+    /// In letters: what the profile's editor takes.
+    static constexpr std::size_t kLongestNickname = 16;
+
     bool sound = true;
     bool music = true;
     bool haptics = true;

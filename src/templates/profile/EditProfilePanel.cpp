@@ -1,6 +1,7 @@
 #include "meta/profile/EditProfilePanel.h"
 
 #include "engine/text/TextField.h"
+#include "scheme/profile/ProfileSettingsData.h"
 #include "templates/avatars/AvatarPicture.h"
 #include "templates/skin/Skin.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kInnerWidth = 840;
 constexpr float kTileSide = 184;
-constexpr std::size_t kLongestNickname = 16;
 
 void BuildAvatar(Node& root)
 {
@@ -36,7 +36,7 @@ TextField* BuildNameField(Node& body)
     const auto hint = skin::Text(box, "#profile_name_hint", skin::Prose(46, skin::kFaintInk), {660, 70});
 
     const auto field = skin::Group(box).Stretch().Named("nicknameLabel").With<TextField>();
-    field->rules.characterLimit = kLongestNickname;
+    field->rules.characterLimit = ProfileSettingsData::kLongestNickname;
     field->font.weight = FontWeight::ExtraBold;
     field->fontSize = 54;
     field->color = skin::kInk;

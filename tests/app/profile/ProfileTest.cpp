@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "app/config/DocumentChecks.h"
 #include "app/profile/AchievementsProgress.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
@@ -120,6 +121,32 @@ TEST_F(ProfileTest, EveryModuleSurvivesARestart)
     EXPECT_EQ(Snapshot(), saved);
     EXPECT_EQ(Profile::stats.data->sessionId, 2);
     EXPECT_EQ(Profile::stats.data->uniqueHash->size(), 8u);
+}
+
+TEST_F(ProfileTest, SavedTextsLongerThanTheGameWritesAreCutBetweenLettersOrDropped)
+{
+    const std::string flood(10'000'000, 'z');
+    ProfileSettingsData settings;
+    settings.nickname = "Алёна Цветаева " + flood;
+    settings.avatar = "reef" + flood;
+    JsonUtils::SavePref("settings", settings);
+    JsonUtils::SavePref(
+        "avatars", ProfileAvatarsData{.parts = {{"reef1", 2}, {"reef" + flood, 3}}, .activeCollection = "Ё" + flood});
+    JsonUtils::SavePref("starfall", ProfileStarfallData{.prizesType = flood});
+    Load();
+
+    EXPECT_EQ(*Profile::settings.data->nickname, "Алёна Цветаева z");
+    EXPECT_EQ(*Profile::settings.data->avatar, "reef" + flood.substr(0, kLongestName - 2));
+    EXPECT_EQ(*Profile::avatars.data->activeCollection, "Ё" + flood.substr(0, kLongestName - 1));
+    EXPECT_EQ(Profile::avatars.data->parts->size(), 1u);
+    EXPECT_EQ(Profile::avatars.GetPartCount("reef1"), 2);
+    EXPECT_EQ(*Profile::starfall.data->prizesType, flood.substr(0, kLongestName));
+
+    const std::string longest = "Алёна Цветаева Ж";
+    Profile::settings.SetNameAndAvatar(longest, "default");
+    Profile::settings.SaveLocal();
+    Load();
+    EXPECT_EQ(*Profile::settings.data->nickname, longest);
 }
 
 TEST_F(ProfileTest, AGarbledModuleStartsAfreshAndIsKeptAsideWhileTheOthersAreUntouched)

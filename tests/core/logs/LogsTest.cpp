@@ -57,5 +57,22 @@ TEST_F(LogsTest, AnErrorPopsUpAndATapCopiesItWithWhatLedToIt)
     EXPECT_EQ(game.Get("popup").Get<Image>().GetColor(), (Color{0.47f, 0.46f, 0.16f, 1}));
 }
 
+TEST_F(LogsTest, APopupShowsTheStartOfALongEntryAndATapCopiesItWhole)
+{
+    auto& logs = Scene::Root().AddChild().Add<Logs>();
+    logs.containerTemplate = {"column", [](Node& node) { node.Add<DebugLoggerContainer>().root = &node; }};
+    logs.itemTemplate = {"popup", BuildPopup};
+    Logs::Init(true, 100);
+    const std::string entry = "Ünknown collection " + std::string(10'000'000, 'x');
+    Log::Error("{}", entry);
+
+    const std::string shown = game.Get("popup").Get<DebugLoggerItem>().label->Text();
+    EXPECT_LT(shown.size(), 1000u);
+    EXPECT_TRUE(shown.starts_with("Ünknown collection xxx") && shown.ends_with("x…")) << shown;
+    game.Tap("popup");
+    EXPECT_NE(host.device.clipboard.find(entry), std::string::npos);
+    ExpectError("Ünknown collection");
+}
+
 } // namespace
 } // namespace zelkor

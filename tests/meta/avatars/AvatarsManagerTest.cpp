@@ -198,13 +198,14 @@ TEST_F(AvatarRules, AnEventWhoseCollectionLeftTheConfigurationEnds)
     ExpectError("no longer configured");
 }
 
-TEST_F(AvatarRules, ADocumentWithoutCollectionsTurnsTheEventOff)
+TEST_F(AvatarRules, ADocumentWithoutCollectionsTurnsTheEventOffWithAWarning)
 {
     OverrideDocument<AvatarsData>(host, "avatars", [](AvatarsData& settings) { settings.collections = nullptr; });
-    game.StartWith({.level = 30}).Wait(1s);
+    game.StartWith({.level = 30, .debug = true}).Wait(1s);
     EXPECT_FALSE(AvatarsManager::IsActive());
     EXPECT_FALSE(game.Sees("avatarsBtn"));
-    ExpectError("no collections");
+    EXPECT_TRUE(host.HasLogged("The avatar event is off: its configuration has no collections"));
+    EXPECT_FALSE(game.Sees("DebugLoggerItem"));
 }
 
 } // namespace

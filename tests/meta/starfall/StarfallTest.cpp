@@ -229,12 +229,13 @@ TEST_F(Starfall, AnAdventureThatEndsMustHaveLevelsInReserve)
     EXPECT_TRUE(StarfallManager::CheckEvent(true));
 }
 
-TEST_F(Starfall, IsOffWithoutPrizes)
+TEST_F(Starfall, IsOffWithAWarningWithoutPrizes)
 {
     prizes.clear();
-    Start(30);
-    ExpectError("no prizes");
+    game.StartWith({.level = 30, .debug = true, .prepare = [this] { Configure(); }}).Wait(500ms);
     EXPECT_FALSE(StarfallManager::isOngoing);
+    EXPECT_TRUE(host.HasLogged("The starfall is off: its configuration has no prizes"));
+    EXPECT_FALSE(game.Sees("DebugLoggerItem"));
 }
 
 TEST_F(Starfall, EndsWhenItsPrizeSetLeavesTheConfiguration)
