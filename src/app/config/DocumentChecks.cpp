@@ -259,8 +259,11 @@ void CheckDocument(const PiggyData& piggy)
 
 void CheckDocument(const StarfallData& starfall)
 {
-    Require(!starfall.starsOnLevel.IsNullOrEmpty() && !starfall.prizes.IsNullOrEmpty(), "starsOnLevel or prizes");
+    Require(!starfall.starsOnLevel.IsNullOrEmpty(), "starsOnLevel");
     RequireWithin(*starfall.starsOnLevel, 0, kMostPieces, "starsOnLevel");
+    // A document without prizes is how the event is turned off.
+    if (starfall.prizes.IsNullOrEmpty())
+        return;
     RequireShortNames(starfall.prizes, "prize set");
     for (const auto& [name, prizes] : *starfall.prizes)
         Require(!prizes.empty(), "a prize in the set " + name);

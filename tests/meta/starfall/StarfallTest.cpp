@@ -238,6 +238,16 @@ TEST_F(Starfall, IsOffWithAWarningWithoutPrizes)
     EXPECT_FALSE(game.Sees("DebugLoggerItem"));
 }
 
+TEST_F(Starfall, IsTurnedOffByARemoteDocumentWithoutPrizes)
+{
+    host.remoteConfig.values["starfall"] = R"({"version": 99, "minLevel": 1, "starsOnLevel": [3]})";
+    game.StartWith({.level = 30, .debug = true}).Wait(500ms);
+    EXPECT_EQ(Cfg::starfall->version, 99);
+    EXPECT_FALSE(StarfallManager::isOngoing);
+    EXPECT_TRUE(host.HasLogged("The starfall is off: its configuration has no prizes"));
+    EXPECT_FALSE(game.Sees("DebugLoggerItem"));
+}
+
 TEST_F(Starfall, EndsWhenItsPrizeSetLeavesTheConfiguration)
 {
     Start(30);
