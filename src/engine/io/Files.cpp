@@ -1,7 +1,12 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "engine/base/Error.h"
 
@@ -17,6 +22,23 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
+{
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file && errno == ENOENT)
+        return std::nullopt;
+
+    std::string bytes;
+    if (file) {
+        std::array<char, 1 << 16> chunk{};
+        while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+            bytes.append(chunk.data(), count);
+    }
+    if (!file || std::ferror(file.get()))
+        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
     return bytes;
 }
 
