@@ -53,8 +53,9 @@ TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceTh
 {
     disk.isFull = true;
     PauseAndResume();
-    EXPECT_EQ(ReadAndCloseTheAlert(), "Not saved: Your progress cannot be saved: No space left on device. The game keeps "
-                                      "trying.");
+    EXPECT_EQ(ReadAndCloseTheAlert(),
+              "Not saved: Your progress cannot be saved: No space left on device. The game keeps "
+              "trying.");
     PauseAndResume();
     EXPECT_EQ(ReadAndCloseTheAlert(), "");
     ExpectError("No space left on device");
