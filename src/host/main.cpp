@@ -36,7 +36,8 @@ void Describe(CLI::App& app, Options& options)
         ->check(CLI::Range(1, kLargestSide).description(""))
         ->type_name("WxH");
     app.add_flag("--verbose", options.isVerbose, "Print the whole log, not only warnings and errors");
-    app.add_flag("--error-dialog", options.wantsErrorDialog, "If the game cannot start, say why in a dialog too");
+    app.add_flag("--error-dialog", options.wantsErrorDialog,
+                 "If the game cannot start, or cannot save as it closes, say why in a dialog too");
 }
 
 void Play(const Options& options)

@@ -107,8 +107,8 @@ await_random_moment() {
     until [[ $draft -nt flushed.json ]] || ((SECONDS > deadline)); do :; done
 }
 
-# keeps_the_save_without_room FILL FREE: the two commands take the running game's room away and give it back.
-keeps_the_save_without_room() {
+# play_without_room FILL: the command takes the running game's room away, and the game is played until a flush fails.
+play_without_room() {
     echo '{"tutorial": "{\"completed\": true}"}' >saves/prefs.json
     start_display
     # Through a pipe, which a limit on the size of files does not stop.
@@ -125,7 +125,11 @@ keeps_the_save_without_room() {
     eventually grep -q "The game was not saved" game.log
     kill $!
     cmp saves/prefs.json flushed.json || fail "the save has changed"
+}
 
+# keeps_the_save_without_room FILL FREE: the two commands take the running game's room away and give it back.
+keeps_the_save_without_room() {
+    play_without_room "$1"
     eval "$2"
     end_with TERM
     (($(saved classic triesCount) == 1)) || fail "what was played without room is not saved once there is some"
@@ -287,6 +291,42 @@ on_small_disk() {
 ALimitOnFileSizeLosesNothingEither() {
     mkdir saves
     keeps_the_save_without_room 'prlimit --pid $game --fsize=100:' 'prlimit --pid $game --fsize=unlimited:'
+}
+
+AClosingThatCannotSaveSaysSoAndFails() {
+    mkdir saves
+    play_without_room 'prlimit --pid $game --fsize=100:'
+    kill -TERM "$game"
+    local status=0
+    wait "$game" || status=$?
+    ((status == 1)) || fail "exit status $status on SIGTERM with a flush that fails"
+    eventually grep -q "^zelkor: The game closed without saving .*File too large" game.log
+}
+
+# A start with sudo leaves saves that only root may read. As root, the game runs as nobody, who cannot read them either.
+ASaveThatIsNotOursToReadStopsTheStartAndIsLeftAlone() {
+    local player=() file before
+    mkdir saves
+    for file in saves/prefs.json saves/prefs.json.bak; do
+        echo '{"tutorial": "{\"completed\": true}"}' >"$file"
+        chmod 600 "$file"
+    done
+    if ((EUID == 0)); then
+        player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        chmod 755 "$work"
+        chown nobody saves
+        "${player[@]}" test -x "$build/zelkor" || exit 77
+    else
+        chmod 000 saves/prefs.json saves/prefs.json.bak
+    fi
+    before=$(stat -c '%n %i %s %Y %a' saves/prefs*)
+    is_refused "prefs.json: Permission denied" "${player[@]}" "$build/zelkor" --data-dir saves
+    [[ $(stat -c '%n %i %s %Y %a' saves/prefs*) == "$before" ]] || fail "the saves have changed"
+
+    # The backup alone is no different.
+    chmod 644 saves/prefs.json
+    is_refused "prefs.json.bak: Permission denied" "${player[@]}" "$build/zelkor" --data-dir saves
+    [[ $(stat -c '%n %i %s %Y' saves/prefs*) == "$(cut -d' ' -f1-4 <<<"$before")" ]] || fail "the saves have changed"
 }
 
 WhatKeepsTheGameFromStartingIsSaidInOneLine() {

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <climits>
 
+#include <gmock/gmock.h>
+#include <unistd.h>
+
 #include "engine/io/Files.h"
+#include "host/system/HostJson.h"
 #include "support/GameTest.h"
 
 namespace zelkor {
@@ -44,10 +48,33 @@ protected:
         preferences.Flush();
     }
 
+    /// What the file holds, read without the backup's help.
+    static PreferenceValues Contents(const std::filesystem::path& path)
+    {
+        return ParsePreferences(files::Read(path).value()).value();
+    }
+
+    void StartOver() const
+    {
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(backup);
+    }
+
     const std::filesystem::path folder = host.device.DataFolder();
     const std::filesystem::path file = folder / "prefs.json";
+    const std::filesystem::path backup = folder / "prefs.json.bak";
     FaultyDisk disk;
 };
+
+/// Every name in the folder, with what each file holds.
+std::map<std::string, std::string> Listing(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> listing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        listing[entry.path().lexically_relative(folder)] =
+            entry.is_regular_file() ? files::Read(entry).value_or("unreadable") : "folder";
+    return listing;
+}
 
 TEST_F(FilePreferencesTest, FlushedValuesComeBackWithTheirKind)
 {
@@ -109,6 +136,95 @@ TEST_F(FilePreferencesTest, WithBothFilesDamagedItStartsEmptyAndKeepsBoth)
     EXPECT_EQ(files::Read(folder / "prefs.json.bak.damaged-1"), "two");
 }
 
+// Root reads any file, so a folder in the file's place stands for one that belongs to another account.
+TEST_F(FilePreferencesTest, AFileThatCannotBeReadStopsTheStartAndLeavesBothAsTheyWere)
+{
+    struct Spoiling {
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string reason;
+    };
+    std::vector<Spoiling> spoilings = {
+        {[](const auto& path) { std::filesystem::remove(path), std::filesystem::create_directories(path / "inside"); },
+         "Is a directory"}};
+    if (geteuid() != 0)
+        spoilings.push_back({[](const auto& path) { std::filesystem::permissions(path, {}); }, "Permission denied"});
+
+    for (const auto& spoiling : spoilings) {
+        for (const auto& spoilt : {file, backup}) {
+            SCOPED_TRACE(fmt::format("{}: {}", spoilt.filename().c_str(), spoiling.reason));
+            StartOver();
+            Save("old");
+            Save("new");
+            spoiling.spoil(spoilt);
+            const auto before = Listing(folder);
+
+            EXPECT_THAT([&] { FilePreferences preferences(folder); },
+                        testing::ThrowsMessage<Error>(
+                            testing::AllOf(testing::HasSubstr(spoilt.c_str()), testing::HasSubstr(spoiling.reason))));
+            EXPECT_EQ(Listing(folder), before);
+            std::filesystem::permissions(spoilt, std::filesystem::perms::owner_all);
+        }
+    }
+}
+
+TEST_F(FilePreferencesTest, AnEmptyOrPartialFileTakesWhatItLacksFromTheBackupAndTheBackupKeepsIt)
+{
+    for (const auto& [text, level] : {std::pair{"{}", "1"}, {"{ }\n", "1"}, {R"({"level":"3"})", "3"}}) {
+        SCOPED_TRACE(text);
+        StartOver();
+        FilePreferences first(folder);
+        first.SetString("level", "1");
+        first.SetInt("stars", 9);
+        first.Flush();
+        first.SetString("level", "2");
+        first.Flush();
+        files::Replace(file, text);
+
+        FilePreferences preferences(folder);
+        EXPECT_EQ(preferences.GetString("level"), level);
+        EXPECT_EQ(preferences.GetInt("stars"), 9);
+        preferences.Flush();
+        for (const auto& path : {file, backup})
+            EXPECT_EQ(Contents(path).at("stars"), PreferenceValues::mapped_type(9)) << path;
+        EXPECT_EQ(Contents(file).at("level"), PreferenceValues::mapped_type(level));
+    }
+}
+
+TEST_F(FilePreferencesTest, WhatIsDeletedStaysDeletedThoughTheBackupHeldIt)
+{
+    FilePreferences preferences(folder);
+    preferences.SetString("level", "1");
+    preferences.SetString("flags", "x");
+    preferences.Flush();
+    preferences.SetString("level", "2");
+    preferences.Flush();
+    preferences.DeleteKey("flags");
+    preferences.Flush();
+    EXPECT_FALSE(FilePreferences(folder).HasKey("flags"));
+    EXPECT_EQ(FilePreferences(folder).GetString("level"), "2");
+}
+
+TEST_F(FilePreferencesTest, TheBackupsTextOfAnEntryComesBackAndIsWhatTheNextBackupHolds)
+{
+    FilePreferences first(folder);
+    first.SetString("level", "old");
+    first.SetInt("count", 1);
+    first.Flush();
+    first.SetString("level", "garbled");
+    first.SetInt("count", 2);
+    first.Flush();
+
+    FilePreferences preferences(folder);
+    EXPECT_EQ(preferences.RestoreBackup("level"), "old");
+    EXPECT_EQ(preferences.GetString("level"), "old");
+    EXPECT_EQ(preferences.RestoreBackup("count"), std::nullopt);
+    EXPECT_EQ(preferences.RestoreBackup("absent"), std::nullopt);
+    EXPECT_EQ(preferences.GetInt("count"), 2);
+    preferences.Flush();
+    EXPECT_EQ(Contents(file).at("level"), PreferenceValues::mapped_type("old"));
+    EXPECT_EQ(Contents(backup).at("level"), PreferenceValues::mapped_type("old"));
+}
+
 TEST_F(FilePreferencesTest, AFlushThatFailsAtAnySystemCallLeavesAWholeFileAndIsTriedAgain)
 {
     for (const bool dies : {false, true}) {
@@ -132,10 +248,12 @@ TEST_F(FilePreferencesTest, AFlushThatFailsAtAnySystemCallLeavesAWholeFileAndIsT
             EXPECT_TRUE(host.HasLogged("Input/output error"));
             EXPECT_TRUE(host.FlushedString("level") == "new" || (isReported && host.FlushedString("level") == "old"));
             EXPECT_FALSE(host.HasLogged("set aside"));
+            EXPECT_EQ(preferences.FlushFailure(), isReported ? std::optional("Input/output error") : std::nullopt);
 
             faulty.failingCall = 0;
             preferences.Flush();
             EXPECT_EQ(host.FlushedString("level"), "new");
+            EXPECT_EQ(preferences.FlushFailure(), std::nullopt);
         }
     }
 }

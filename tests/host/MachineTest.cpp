@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "host/system/SystemClock.h"
@@ -18,6 +20,16 @@ TEST_F(MachineTest, TheDeviceIdBelongsToTheDataFolder)
     const std::string id = machine::ReadFacts(host.device.DataFolder()).deviceId;
     EXPECT_EQ(machine::ReadFacts(host.device.DataFolder()).deviceId, id);
     EXPECT_NE(machine::ReadFacts(other.Path()).deviceId, id);
+}
+
+// Root reads any file, so a folder in its place stands for one that is not ours to read.
+TEST_F(MachineTest, ADeviceIdThatCannotBeReadIsAnErrorAndIsNotReplaced)
+{
+    const auto file = host.device.DataFolder() / "device-id";
+    std::filesystem::create_directories(file / "inside");
+    EXPECT_THAT([&] { machine::ReadFacts(host.device.DataFolder()); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("device-id: Is a directory")));
+    EXPECT_TRUE(std::filesystem::exists(file / "inside"));
 }
 
 TEST_F(MachineTest, TheLanguageComesFromTheLocale)

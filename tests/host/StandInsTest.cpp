@@ -130,6 +130,14 @@ TEST_F(StandInsTest, TheInstallationKeepsItsToken)
     EXPECT_EQ(tokens.at(0), tokens.at(1));
 }
 
+TEST_F(StandInsTest, ATokenThatCannotBeReadIsAnErrorAndIsNotReplaced)
+{
+    std::filesystem::create_directories(folder / "installation-token" / "inside");
+    EXPECT_THAT([] { LocalPushMessages(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("installation-token: Is a directory")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "installation-token" / "inside"));
+}
+
 TEST_F(StandInsTest, WithNoStoreReviewARatingOpensTheStorePage)
 {
     Deployment::current.storeSite = "https://store.example";

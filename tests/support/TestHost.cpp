@@ -28,10 +28,10 @@ void TestHost::UseRealWeb()
     realWeb = std::make_unique<CurlWeb>();
 }
 
-void TestHost::ReopenPreferences()
+void TestHost::ReopenPreferences(Disk& disk)
 {
     if (savesToDisk)
-        preferences = std::make_unique<FilePreferences>(device.DataFolder());
+        preferences = std::make_unique<FilePreferences>(device.DataFolder(), disk);
     else
         preferences = std::make_unique<MemoryPreferences>();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Preferences.h"
+#include "host/system/Disk.h"
 #include "support/TemporaryFolder.h"
 #include "support/fakes/FakeAds.h"
 #include "support/fakes/FakeDevice.h"
@@ -37,8 +38,9 @@ public:
     /// From now on requests go through real sockets rather than to `web`.
     void UseRealWeb();
 
-    /// Drops what was not flushed and reads the disk again, as a new process would.
-    void ReopenPreferences();
+    /// Drops what was not flushed and reads the disk again, as a new process would. Flushes go through the disk given,
+    /// which must outlive them.
+    void ReopenPreferences(Disk& disk = Disk::Real());
     /// The text that the last flush left on disk under the key.
     std::optional<std::string> FlushedString(const std::string& key) const;
 

@@ -32,17 +32,35 @@ void ProfileModuleBase::LoadLocal()
         if (ReadStored())
             return;
     } catch (const Error& error) {
-        Log::Error("The saved {} cannot be read, and starts afresh: {}", GetModuleName(), error.what());
         KeepDamagedText();
+        if (ReadBackup(error.what()))
+            return;
     }
     ResetToDefaults();
     SetDirty();
 }
 
+bool ProfileModuleBase::ReadBackup(std::string_view damage)
+{
+    try {
+        if (Preferences::Get().RestoreBackup(GetModuleName()) && ReadStored()) {
+            Log::Error("The saved {} cannot be read, and its backup is used: {}", GetModuleName(), damage);
+            return true;
+        }
+    } catch (const Error&) {
+        // The backup is no better, and the module starts afresh as if there were none.
+    }
+    Log::Error("The saved {} cannot be read, and starts afresh: {}", GetModuleName(), damage);
+    return false;
+}
+
 void ProfileModuleBase::KeepDamagedText() const
 {
-    const std::string text = Preferences::Get().GetString(GetModuleName()).value_or("");
-    const std::string name = fmt::format("damaged-{}-{}", GetModuleName(), Clock::UtcNow().UnixMilliseconds());
+    const Preferences& preferences = Preferences::Get();
+    const std::string key = GetModuleName();
+    const auto number = preferences.GetInt(key);
+    const std::string text = number ? std::to_string(*number) : preferences.GetString(key).value_or("");
+    const std::string name = fmt::format("damaged-{}-{}", key, Clock::UtcNow().UnixMilliseconds());
     try {
         files::Replace(Device::Get().DataFolder() / (name + ".txt"), text);
     } catch (const std::exception&) {

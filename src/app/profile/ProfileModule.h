@@ -13,8 +13,8 @@ public:
     /// The preference key.
     virtual std::string GetModuleName() const = 0;
 
-    /// With nothing stored the module starts from its defaults. So it does when the stored text does not read, which is
-    /// then logged and kept in the data folder.
+    /// With nothing stored the module starts from its defaults. A stored text that does not read is logged and kept in
+    /// the data folder, and the backup's is used instead; when that does not read either, the defaults are.
     virtual void LoadLocal();
 
     /// Saves the module on the next pass of the scheduler, once however often it is asked.
@@ -33,6 +33,8 @@ private:
     virtual bool ReadStored() = 0;
     virtual void ResetToDefaults() = 0;
 
+    /// Whether the backup's text took the place of the damaged one.
+    bool ReadBackup(std::string_view damage);
     void KeepDamagedText() const;
 
     bool isDirty = false;

@@ -81,7 +81,12 @@ std::vector<std::string> JsonUtils::ResourcePaths(std::string_view folder)
 
 std::optional<std::string> JsonUtils::PrefText(const std::string& key)
 {
-    return Preferences::Get().GetString(key);
+    const Preferences& preferences = Preferences::Get();
+    auto text = preferences.GetString(key);
+    if (!text && preferences.HasKey(key))
+        throw Error("The preference {} holds the number {} where a JSON text belongs", key,
+                    preferences.GetInt(key).value_or(0));
+    return text;
 }
 
 void JsonUtils::SetPrefText(const std::string& key, std::string text)

@@ -66,6 +66,7 @@ public:
         return values;
     }
 
+    /// Null when the key is absent. A number under the key reads no better than a broken text: it is an error.
     template <class T>
     static Nullable<T> LoadPref(const std::string& key)
     {

@@ -1,8 +1,12 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,20 +14,6 @@
 #include "engine/base/Error.h"
 
 namespace zelkor::files {
-
-std::optional<std::string> Read(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
-
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
-}
-
 namespace {
 
 /// Makes the file, which must not exist yet, and follows no link to it.
@@ -44,6 +34,36 @@ bool WriteNew(const std::filesystem::path& path, std::string_view bytes)
 }
 
 } // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
+{
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file && errno == ENOENT)
+        return std::nullopt;
+
+    std::string bytes;
+    if (file) {
+        std::array<char, 1 << 16> chunk{};
+        while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+            bytes.append(chunk.data(), count);
+    }
+    if (!file || std::ferror(file.get()))
+        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
+    return bytes;
+}
 
 void Replace(const std::filesystem::path& path, std::string_view bytes)
 {

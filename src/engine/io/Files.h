@@ -11,6 +11,10 @@ namespace zelkor::files {
 /// Nothing when the file is absent or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
+/// Nothing when the file is absent. One that is there and cannot be read is an error that names it and says why, so
+/// that a caller never takes a file that it may not read for one that was never written.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
+
 /// Replaces the file by renaming a finished copy over it, making its folder if need be. A failure is an error.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 

@@ -20,8 +20,14 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
 
+    /// For a text under the key that does not read: puts back the one that the backup holds, and returns it. Nothing
+    /// when the backup holds no text there, and then the value stays as it is.
+    virtual std::optional<std::string> RestoreBackup(const std::string& key) = 0;
+
     /// Puts the changes on disk, all or none. A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;
+    /// Why the changes do not reach the disk, in the system's words: from a flush that fails until one succeeds.
+    virtual std::optional<std::string> FlushFailure() const = 0;
 };
 
 } // namespace zelkor

@@ -93,6 +93,9 @@ void DesktopHost::Run()
     // A flush that failed at the pause gets one more try.
     preferences.Flush();
     isRunning = false;
+    if (const auto failure = preferences.FlushFailure())
+        throw Error("The game closed without saving the latest progress in {}: {}", dataFolder.Path().c_str(),
+                    *failure);
 }
 
 void DesktopHost::RunFrame()

@@ -23,7 +23,8 @@ public:
 
     DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize);
 
-    /// Runs frames until the window is closed or the process is told to end, then pauses and flushes.
+    /// Runs frames until the window is closed or the process is told to end, then pauses and flushes. It is an error
+    /// when that last flush fails, so that the game does not end as if it were saved.
     void Run();
 
 private:

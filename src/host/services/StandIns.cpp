@@ -16,7 +16,7 @@ constexpr std::size_t kTokenBytes = 16;
 std::optional<std::string> InstallationToken()
 {
     const auto file = Device::Get().DataFolder() / "installation-token";
-    if (const auto stored = files::Read(file); stored && stored->size() == 2 * kTokenBytes)
+    if (const auto stored = files::ReadIfPresent(file); stored && stored->size() == 2 * kTokenBytes)
         return stored;
 
     std::array<std::uint8_t, kTokenBytes> bytes{};
@@ -46,9 +46,6 @@ void JournalAttribution::ReportAdRevenue(const AdRevenue& ad)
     journal.Write("ad_revenue", description);
 }
 
-void LocalPushMessages::RequestInstallationToken(Handler<const std::optional<std::string>&> onAnswer)
-{
-    onAnswer(InstallationToken());
-}
+LocalPushMessages::LocalPushMessages() : token(InstallationToken()) {}
 
 } // namespace zelkor

@@ -44,8 +44,14 @@ private:
 /// No message ever comes. The token is random, and the same for as long as the data folder lasts.
 class LocalPushMessages final : public PushMessages {
 public:
-    void RequestInstallationToken(Handler<const std::optional<std::string>&> onAnswer) override;
+    /// A kept token that cannot be read is an error, rather than replaced by another.
+    LocalPushMessages();
+
+    void RequestInstallationToken(Handler<const std::optional<std::string>&> onAnswer) override { onAnswer(token); }
     void Subscribe(Handler<const std::string&>, Handler<const std::string&>) override {}
+
+private:
+    std::optional<std::string> token;
 };
 
 class NoStoreReview final : public StoreReview {

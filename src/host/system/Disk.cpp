@@ -7,18 +7,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/base/Error.h"
-
 namespace zelkor {
 namespace {
 
 void Check(ssize_t result, std::string_view action, const std::filesystem::path& path)
 {
     if (result < 0)
-        throw Error("Cannot {} {}: {}", action, path.c_str(), std::strerror(errno));
+        throw DiskError(action, path, errno);
 }
 
 } // namespace
+
+DiskError::DiskError(std::string_view action, const std::filesystem::path& path, int number)
+    : Error("Cannot {} {}: {}", action, path.c_str(), std::strerror(number)), reason(std::strerror(number))
+{
+}
 
 Disk& Disk::Real()
 {

@@ -5,7 +5,17 @@
 
 #include <sys/types.h>
 
+#include "engine/base/Error.h"
+
 namespace zelkor {
+
+/// A system call on a file that failed. The reason is the system's own words, without the file.
+class DiskError final : public Error {
+public:
+    DiskError(std::string_view action, const std::filesystem::path& path, int number);
+
+    const std::string reason;
+};
 
 /// Writes files that a crash or a power cut cannot leave half done. Each system call is a function of its own, so that
 /// a test can make any one of them fail.

@@ -52,7 +52,7 @@ std::string Language()
 std::string DeviceId(const std::filesystem::path& file)
 {
     const auto isDigit = [](unsigned char letter) { return std::isxdigit(letter); };
-    if (auto kept = files::Read(file);
+    if (auto kept = files::ReadIfPresent(file);
         kept && kept->size() == 2 * kDeviceIdBytes && std::ranges::all_of(*kept, isDigit))
         return *kept;
 

@@ -10,7 +10,8 @@ namespace zelkor::machine {
 /// The game's resources: beside the binary in a build tree, under share/ in an install.
 std::filesystem::path AssetFolder();
 
-/// Leaves the screen and the graphics memory at zero. The device id is made on first use and kept in the data folder.
+/// Leaves the screen and the graphics memory at zero. The device id is made on first use and kept in the data folder; a
+/// kept one that cannot be read is an error rather than replaced.
 DeviceFacts ReadFacts(const std::filesystem::path& dataFolder);
 
 /// Whether any interface other than loopback is up.

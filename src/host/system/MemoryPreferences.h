@@ -19,7 +19,9 @@ public:
     void SetString(const std::string& key, std::string value) override { values[key] = std::move(value); }
     void SetInt(const std::string& key, int value) override { values[key] = value; }
     void DeleteKey(const std::string& key) override { values.erase(key); }
+    std::optional<std::string> RestoreBackup(const std::string&) override { return std::nullopt; }
     void Flush() override {}
+    std::optional<std::string> FlushFailure() const override { return std::nullopt; }
 
 protected:
     PreferenceValues values;

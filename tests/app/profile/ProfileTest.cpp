@@ -149,20 +149,57 @@ TEST_F(ProfileTest, SavedTextsLongerThanTheGameWritesAreCutBetweenLettersOrDropp
     EXPECT_EQ(*Profile::settings.data->nickname, longest);
 }
 
-TEST_F(ProfileTest, AGarbledModuleStartsAfreshAndIsKeptAsideWhileTheOthersAreUntouched)
+/// A text cut short, and a number where the text belongs.
+std::vector<std::function<void(const std::string& key, const std::string& text)>> Damages()
+{
+    return {[](const std::string& key, const std::string& text) {
+                Preferences::Get().SetString(key, text.substr(0, text.size() - 2));
+            },
+            [](const std::string& key, const std::string&) { Preferences::Get().SetInt(key, -1); }};
+}
+
+TEST_F(ProfileTest, ADamagedModuleWithNoBackupStartsAfreshAndIsKeptAsideWhileTheOthersAreUntouched)
 {
     const Texts saved = PlayAndPause();
-    for (const auto& [garbledKey, goodText] : saved) {
-        EarlierRun([&] {
-            EndByKill();
-            const std::string garbled = goodText.substr(0, goodText.size() - 2);
-            Preferences::Get().SetString(garbledKey, garbled);
-            Load();
-            ExpectError("The saved " + garbledKey + " cannot be read");
-            EXPECT_THAT(KeptTexts(), testing::Contains(garbled));
-            for (const auto& [key, text] : Snapshot())
-                EXPECT_EQ(text == saved.at(key), key != garbledKey) << key << " with " << garbledKey << " garbled";
-        });
+    for (const auto& damage : Damages()) {
+        for (const auto& [damagedKey, goodText] : saved) {
+            EarlierRun([&] {
+                EndByKill();
+                damage(damagedKey, goodText);
+                const std::string damaged = Preferences::Get().GetString(damagedKey).value_or("-1");
+                Load();
+                ExpectError("The saved " + damagedKey + " cannot be read, and starts afresh");
+                EXPECT_THAT(KeptTexts(), testing::Contains(damaged));
+                for (const auto& [key, text] : Snapshot())
+                    EXPECT_EQ(text == saved.at(key), key != damagedKey) << key << " with " << damagedKey << " damaged";
+            });
+        }
+    }
+}
+
+TEST_F(ProfileTest, ADamagedModuleTakesTheBackupsCopyWhichTheBackupKeeps)
+{
+    const Texts saved = PlayAndPause();
+    const auto backup = host.device.DataFolder() / "prefs.json.bak";
+    for (const auto& damage : Damages()) {
+        for (const std::string damagedKey : {"adventure", "storage", "settings"}) {
+            EarlierRun([&] {
+                EndByKill();
+                // Flushed once more, so that the backup holds the good copy and only the file is damaged.
+                damage(damagedKey, saved.at(damagedKey));
+                Preferences::Get().Flush();
+                host.ReopenPreferences();
+                Load();
+                ExpectError("The saved " + damagedKey + " cannot be read, and its backup is used");
+                EXPECT_EQ(Snapshot(), saved);
+
+                Profile::Flush();
+                EXPECT_EQ(host.FlushedString(damagedKey), saved.at(damagedKey));
+                std::filesystem::remove(host.device.DataFolder() / "prefs.json");
+                EXPECT_EQ(host.FlushedString(damagedKey), saved.at(damagedKey)) << "not in " << backup;
+                std::filesystem::copy_file(backup, host.device.DataFolder() / "prefs.json");
+            });
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/UI.h"
 #include "ui/dialogs/AlertPanel.h"
 #include "ui/dialogs/GiveItemPanel.h"
+#include "ui/dialogs/SavingAlert.h"
 
 namespace zelkor {
 namespace {
@@ -33,6 +34,7 @@ GalleryPage::Staging Giving(const char* item, int count, const char* source)
 const GalleryPage pages[] = {
     {"AlertPanel", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text"), LangKey("#ad_failed_header")); })},
     {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text")); })},
+    {"AlertPanel-notSaved", OverTheSky([] { SavingAlert::Follow("No space left on device"); })},
     {"GiveItemPanel", Giving("bucks", 1250, "piggy")},
     {"GiveItemPanel-booster", Giving("lightning", 2, "starfall")},
     {"LanguagePanel", OverTheSky([] { UI::languagePanel.Show(); })},

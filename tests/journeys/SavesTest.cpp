@@ -1,0 +1,83 @@
+// What the player is told when the game's saves stop reaching the disk.
+
+#include <cerrno>
+
+#include <gmock/gmock.h>
+
+#include "support/GameTest.h"
+#include "ui/UI.h"
+
+namespace zelkor {
+namespace {
+
+/// Has no room while it is full, as a real disk may for a while.
+class FullDisk final : public Disk {
+public:
+    bool isFull = false;
+
+private:
+    ssize_t Write(int descriptor, std::string_view bytes) override
+    {
+        if (!isFull)
+            return Disk::Write(descriptor, bytes);
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+class SavesJourney : public GameTest {
+protected:
+    void SetUp() override
+    {
+        host.ReopenPreferences(disk);
+        game.StartWith({.level = 30});
+    }
+
+    /// Pauses, which flushes, and resumes.
+    void PauseAndResume() { game.Pause().Resume().Wait(1s); }
+
+    /// What the alert says, and closes it; empty when there is none.
+    std::string ReadAndCloseTheAlert()
+    {
+        if (!game.Sees("AlertPanel"))
+            return {};
+        const std::string text = game.Text("AlertPanel/title") + ": " + game.Text("AlertPanel/textLabel");
+        game.Tap("AlertPanel/btn").WaitUntil([] { return !UI::alertPanel.isShow; });
+        return text;
+    }
+
+    FullDisk disk;
+};
+
+TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceThatItIsSavedAgain)
+{
+    disk.isFull = true;
+    PauseAndResume();
+    EXPECT_EQ(ReadAndCloseTheAlert(),
+              "Not saved: Your progress cannot be saved: No space left on device. The game keeps "
+              "trying.");
+    PauseAndResume();
+    EXPECT_EQ(ReadAndCloseTheAlert(), "");
+    ExpectError("No space left on device");
+
+    disk.isFull = false;
+    PauseAndResume();
+    EXPECT_EQ(ReadAndCloseTheAlert(), "Saved: Your progress is being saved again.");
+    PauseAndResume();
+    EXPECT_EQ(ReadAndCloseTheAlert(), "");
+}
+
+TEST_F(SavesJourney, NewsThatComesWhileAnAlertIsOpenIsToldAtTheNextFlush)
+{
+    disk.isFull = true;
+    PauseAndResume();
+    disk.isFull = false;
+    PauseAndResume();
+    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Not saved"));
+    ExpectError("No space left on device");
+    PauseAndResume();
+    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Saved"));
+}
+
+} // namespace
+} // namespace zelkor
