@@ -130,7 +130,8 @@ DefaultRNG PuzzleItemData::GetRNG() const
 
 int ProfilePiggyData::GetBucks() const
 {
-    return PiggyBucksAt(*this, CurrentLevel());
+    // A bank that a save says was started on a later level than the player's holds nothing, not a debt to be granted.
+    return std::max(PiggyBucksAt(*this, CurrentLevel()), 0);
 }
 
 int ProfilePiggyData::GetBucksPrevious() const

@@ -133,15 +133,24 @@ TEST_F(RecordRulesTest, APuzzlesOrderIsSeededByItsIdAndThePlayer)
 TEST_F(RecordRulesTest, ThePiggyFillsWithTheLevelsUpToItsCap)
 {
     Cfg::piggy = PiggyData{};
-    const ProfilePiggyData piggy{.startLevel = 30, .startBucks = 290};
-    const auto at = [&](int level) {
+    const auto at = [](const ProfilePiggyData& piggy, int level) {
         SetLevel(level);
         return std::tuple(piggy.GetBucksPrevious(), piggy.GetBucks(), piggy.CanBuy(), piggy.IsFull());
     };
-    EXPECT_EQ(at(29), std::tuple(230, 260, false, false));
-    EXPECT_EQ(at(30), std::tuple(260, 290, true, false));
-    EXPECT_EQ(at(39), std::tuple(530, 560, true, false));
-    EXPECT_EQ(at(40), std::tuple(560, 580, true, true));
+    const ProfilePiggyData first{.startLevel = 30, .startBucks = 290};
+    EXPECT_EQ(at(first, 29), std::tuple(230, 260, false, false));
+    EXPECT_EQ(at(first, 30), std::tuple(260, 290, true, false));
+    EXPECT_EQ(at(first, 39), std::tuple(530, 560, true, false));
+    EXPECT_EQ(at(first, 40), std::tuple(560, 580, true, true));
+
+    // Just broken, it holds nothing, and the count up after the next level starts below that.
+    EXPECT_EQ(at({.startLevel = 30}, 30), std::tuple(-30, 0, false, false));
+    EXPECT_EQ(at({.startLevel = 30}, 31), std::tuple(0, 30, false, false));
+    // Nor does a bank that a save says was started on a later level than the player's hold a debt.
+    EXPECT_EQ(std::get<1>(at({.startLevel = 1000}, 50)), 0);
+    EXPECT_EQ(std::get<1>(at({.startLevel = 100000000, .startBucks = 5}, 1)), 0);
+    Cfg::piggy->buyFromBucks = 0;
+    EXPECT_TRUE(std::get<2>(at({.startLevel = 1000}, 50)));
 }
 
 TEST_F(RecordRulesTest, TestsAreFilteredByRoomAndPlatform)

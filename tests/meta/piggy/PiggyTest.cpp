@@ -3,11 +3,13 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
 #include "app/profile/features/ProfilePiggy.h"
+#include "core/json/JsonUtils.h"
 #include "engine/text/Label.h"
 #include "meta/bank/BankPanel.h"
 #include "meta/piggy/PiggyPanel.h"
 #include "scheme/config/AdsConfigData.h"
 #include "scheme/config/features/PiggyData.h"
+#include "scheme/profile/features/ProfilePiggyData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
 #include "support/Menus.h"
@@ -108,6 +110,22 @@ TEST_F(Piggy, TheBankOffersItOnlyWhileItCanBeBroken)
     game.Frame().Tap("piggy/buyBtn").Wait(5s);
     EXPECT_FALSE(game.Sees("BankPanel/piggy"));
     EXPECT_EQ(game.Items("bucks"), 132);
+}
+
+TEST_F(Piggy, ABankSavedAsStartedOnALaterLevelHoldsAndGivesNothing)
+{
+    JsonUtils::SavePref("piggy", ProfilePiggyData{.boughtCounter = 1, .startLevel = 1000, .lastShowAt = 1});
+    StartInMenu(game, {.level = 50, .items = {{"bucks", 7}}});
+    PiggyPanel::Show();
+    game.Wait(500ms);
+    EXPECT_EQ(Total("PiggyPanel"), "0");
+    EXPECT_FALSE(game.Sees("PiggyPanel/buyBtn"));
+
+    // Any pack may carry the action that breaks it.
+    Profile::PerformAction("buyPiggy");
+    game.Wait(5s);
+    EXPECT_EQ(game.Items("bucks"), 7);
+    EXPECT_EQ(Profile::piggy.data->startLevel, 50);
 }
 
 } // namespace

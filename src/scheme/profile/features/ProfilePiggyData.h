@@ -9,7 +9,8 @@ struct ProfilePiggyData {
     static constexpr int kNeverShown = -2;
     static constexpr int kNeverShownFull = -1;
 
-    /// The content at the player's current level, and one level earlier. It has a cap and no floor.
+    /// The content at the player's current level, and one level earlier. Both have a cap; only the content has a floor
+    /// of 0, as the one a level earlier is below it just after the bank was broken.
     int GetBucks() const;
     int GetBucksPrevious() const;
     bool IsFull() const;
