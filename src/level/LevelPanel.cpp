@@ -54,9 +54,11 @@ std::string Describe(GameMode mode)
 }
 
 /// An adventure level ends won only once each of its goals is reached, and one of nothing never is: neither play nor
-/// the debug win could end such a level.
+/// the debug win could end such a level. With no goal at all it would end won before a move.
 void RequireGoalsToReach(const LevelGoals& goals)
 {
+    if (goals.goals.empty())
+        throw Error("It has no goal");
     for (const GoalView* goal : goals.goals) {
         if (goal->required <= 0)
             throw Error("Its goal {} asks for {}", goal->goalName, goal->required);

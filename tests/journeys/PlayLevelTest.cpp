@@ -156,12 +156,10 @@ TEST_F(PlayLevel, TheLastKeyWinsWithAnimationsSkippedToo)
 TEST_F(PlayLevel, TheGoalsWindowMakesWayWhenNoCounterFlies)
 {
     Start();
-    LevelData level = MakeLevel(Texts(4, "    "), {"s1"});
-    level.goals = kEmpty;
-    play.Adventure(level);
-    WaitFor(UI::adventureCompletePanel);
+    // A score counted without a bar has no counter in the goals window to fly down.
+    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"classic_score", 0, 1000}})).Drop(0, 0, 0);
     EXPECT_FALSE(UI::adventureGoalsPanel.isShow);
-    EXPECT_EQ(Profile::adventure.data->currentLevel, 2);
+    EXPECT_EQ(Level().movesCount, 1);
 }
 
 TEST_F(PlayLevel, AReviveDealsPiecesThatFitKeepsTheKeysAndRestartsTheClock)

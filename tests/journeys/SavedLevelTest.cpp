@@ -138,7 +138,9 @@ TEST_F(SavedLevel, ASaveThatCannotBeTrustedIsDroppedAndCountsANewTry)
              save.modifiers = {{"rocks", "1"}};
          },
          false},
-        // Goals that no play reaches, once scaled.
+        // Goals that no play reaches, once scaled, or none to reach.
+        {35, [](LevelData& save) { save.goals->clear(); }, false},
+        {35, [](LevelData& save) { save.goals = kEmpty; }, false},
         {35, [](LevelData& save) { save.goals->front().required = 0; }, false},
         {35, [](LevelData& save) { save.goals->front().required = -5; }, false},
         {35, [](LevelData& save) { save.levelGoalMultiplier = 0; }, false},
