@@ -1,6 +1,7 @@
 #include "level/LevelPanel.h"
 
 #include "app/Application.h"
+#include "app/config/DocumentChecks.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
@@ -60,6 +61,8 @@ void RequireGoalsToReach(const LevelGoals& goals)
     if (goals.goals.empty())
         throw Error("It has no goal");
     for (const GoalView* goal : goals.goals) {
+        if (!IsAdventureGoal(goal->goalName))
+            throw Error("Its goal {} is not counted on an adventure level", goal->goalName);
         if (goal->required <= 0)
             throw Error("Its goal {} asks for {}", goal->goalName, goal->required);
     }

@@ -1,3 +1,4 @@
+#include "app/config/DocumentChecks.h"
 #include "engine/time/Clock.h"
 #include "level/goals/GoalView.h"
 #include "services/stats/events/LevelEvents.h"
@@ -153,13 +154,15 @@ TEST_F(PlayLevel, TheLastKeyWinsWithAnimationsSkippedToo)
     EXPECT_EQ(Profile::adventure.data->currentLevel, 2);
 }
 
-TEST_F(PlayLevel, TheGoalsWindowMakesWayWhenNoCounterFlies)
+TEST_F(PlayLevel, ALevelWhoseGoalIsNeverCountedGivesWayToOneThatCanBeWon)
 {
     Start();
-    // A score counted without a bar has no counter in the goals window to fly down.
-    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"classic_score", 0, 1000}})).Drop(0, 0, 0);
+    // A score counted without a bar has no counter in the goals window to fly down, and no adventure level adds to it.
+    play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"classic_score", 0, 1000}})).WaitUntilPlayable();
+    ExpectError("Its goal classic_score is not counted on an adventure level");
     EXPECT_FALSE(UI::adventureGoalsPanel.isShow);
-    EXPECT_EQ(Level().movesCount, 1);
+    for (const GoalView* goal : Level().goals->goals)
+        EXPECT_TRUE(IsAdventureGoal(goal->goalName)) << goal->goalName;
 }
 
 TEST_F(PlayLevel, AReviveDealsPiecesThatFitKeepsTheKeysAndRestartsTheClock)

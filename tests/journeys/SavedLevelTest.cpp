@@ -133,6 +133,8 @@ TEST_F(SavedLevel, ASaveThatCannotBeTrustedIsDroppedAndCountsANewTry)
         {35, [](LevelData& save) { save.field->pop_back(); }, false},
         {35, [](LevelData& save) { save.field->back() = "??? "; }, false},
         {35, [](LevelData& save) { save.goals->front().name = "ivy"; }, false},
+        {35, [](LevelData& save) { save.goals->front().name = "classic_score"; }, false},
+        {35, [](LevelData& save) { save.goals->front().name = "gem_pink"; }, false},
         {35,
          [](LevelData& save) {
              save.modifiers = {{"rocks", "1"}};

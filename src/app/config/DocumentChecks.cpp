@@ -27,6 +27,10 @@ namespace zelkor {
 namespace {
 
 constexpr std::size_t kPerimeterEntries = 7;
+constexpr std::array<std::string_view, 11> kAdventureGoals = {
+    "score",     "bubbles",  "rocks",      "timepressing", "bonusbucks", "gem_red",
+    "gem_green", "gem_blue", "gem_yellow", "gem_orange",   "gem_purple",
+};
 constexpr std::array kWeightedEmitters = {"standard", "standard2", "easy2", "easy3", "hard", "perimeter", "perimeter2"};
 
 // Far beyond any tuning, and low enough for the sums and products of the rules to fit an int.
@@ -105,8 +109,10 @@ void RequireShortNames(const NullableMap<Value>& things, std::string_view what)
 void CheckAdventureLevel(const LevelData& level)
 {
     CheckLevel(level);
-    for (const GoalData& goal : *level.goals)
+    for (const GoalData& goal : *level.goals) {
+        Require(IsAdventureGoal(goal.name.OrEmpty()), "a goal that is counted in place of " + goal.name.OrEmpty());
         Require(goal.required > 0, "a goal that can be reached");
+    }
 }
 
 /// Says which level the error of a check is about.
@@ -300,6 +306,11 @@ void CheckLevel(const LevelData& level)
     for (const NullableText& row : *level.field)
         Require(std::cmp_greater_equal(LevelData::Squares(row.OrEmpty()).size(), level.cols),
                 "a cell of a level's field");
+}
+
+bool IsAdventureGoal(std::string_view name)
+{
+    return std::ranges::count(kAdventureGoals, name) > 0;
 }
 
 void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels)

@@ -30,6 +30,9 @@ inline void CheckDocument(const VersionedConfig&) {}
 inline constexpr std::size_t kLongestName = 64;
 
 void CheckLevel(const LevelData& level);
+/// Whether an adventure level counts points towards a goal of that name. A classic score, or a gem of a colour that no
+/// cell has, would wait for ever.
+bool IsAdventureGoal(std::string_view name);
 /// Of the pack whose first level has that number; an error names the level that it is about.
 void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels);
 

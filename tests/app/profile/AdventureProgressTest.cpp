@@ -95,6 +95,10 @@ TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeWonGivesWayAndNamesTh
         {108, [](LevelData& level) { level.levelGoalMultiplier = -0.0f; }, "a goal multiplier above 0, on level 108"},
         {200, [](LevelData& level) { level.levelGoalMultiplier = -2; }, "a goal multiplier above 0, on level 200"},
         {101, [](LevelData& level) { level.goals->front().required = 0; }, "a goal that can be reached, on level 101"},
+        {103, [](LevelData& level) { level.goals->front().name = "classic_score"; },
+         "a goal that is counted in place of classic_score, on level 103"},
+        {104, [](LevelData& level) { level.goals->front().name = "gem_pink"; },
+         "a goal that is counted in place of gem_pink, on level 104"},
         // Three bytes, but two squares.
         {102,
          [](LevelData& level) {
