@@ -107,6 +107,9 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeOrLockedSaysWhy)
     std::filesystem::create_symlink(outside.Path() / "gone", folder / "saves");
     std::filesystem::create_directory(folder / "locked");
     std::filesystem::create_symlink(outside.Path() / "lock", folder / "locked/lock");
+    std::filesystem::create_symlink("loop", folder / "loop");
+    std::filesystem::create_symlink("nowhere", folder / "dl");
+    std::filesystem::create_symlink("dl", folder / "dl2");
     const struct {
         std::filesystem::path folder;
         std::string message;
@@ -115,6 +118,9 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeOrLockedSaysWhy)
                                        (outside.Path() / "gone").native())},
         {folder / "saves/game", fmt::format("{} is a link to", (folder / "saves").native())},
         {folder / "locked", fmt::format("{} is a link", (folder / "locked/lock").native())},
+        {folder / "loop", fmt::format("{} leads into a loop of links", (folder / "loop").native())},
+        {folder / "dl2", fmt::format("{} is a chain of links to {}, which does not exist", (folder / "dl2").native(),
+                                     (folder / "nowhere").native())},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.folder);

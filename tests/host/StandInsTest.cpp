@@ -1,5 +1,11 @@
 #include "host/services/StandIns.h"
 
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
@@ -96,6 +102,42 @@ TEST_F(StandInsTest, EventsAreJsonLinesInFilesOfBoundedSize)
     EXPECT_LE(std::filesystem::file_size(folder / "small"), 300u);
     EXPECT_LE(std::filesystem::file_size(folder / "small.1"), 300u);
     EXPECT_THAT(files::Read(folder / "small").value(), testing::EndsWith("\"count\":50}}\n"));
+}
+
+TEST_F(StandInsTest, APipePlantedAsAJournalNeitherHoldsTheGameNorTakesItsEvents)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char* pipe;
+        bool hasReader;
+    } plantings[] = {{"small", false}, {"small", true}, {"small.1", false}};
+    for (const auto& planting : plantings) {
+        SCOPED_TRACE(fmt::format("{}{}", planting.pipe, planting.hasReader ? " with a reader" : ""));
+        std::filesystem::remove(folder / "small");
+        std::filesystem::remove(folder / "small.1");
+        const auto pipe = folder / planting.pipe;
+        ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+        const int reader = planting.hasReader ? open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+
+        auto writes = std::async(std::launch::async, [&] {
+            const EventJournal journal(folder / "small", 100);
+            for (int count = 1; count <= 3; ++count)
+                journal.Write("tick", {{"count", count}});
+        });
+        // A generous watchdog. Should the journal wait for a reader after all, one comes so that the test can end.
+        if (writes.wait_for(60s) == std::future_status::timeout) {
+            ADD_FAILURE() << "the journal waits for a reader";
+            const int rescuer = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writes.wait();
+            close(rescuer);
+        }
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(read(reader, &byte, 1), 0);
+            close(reader);
+        }
+        EXPECT_FALSE(std::filesystem::is_fifo(folder / "small.1"));
+    }
 }
 
 TEST_F(StandInsTest, AttributionHasAJournalOfItsOwnAndKeepsNoKey)

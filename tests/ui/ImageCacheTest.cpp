@@ -9,6 +9,7 @@
 #include "scheme/config/features/AvatarsData.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
 #include "ui/images/Avatar.h"
 
 namespace zelkor {
@@ -101,6 +102,40 @@ TEST_F(ImageCacheTest, APictureThatCannotBeStoredIsStillShown)
     Get("a.png");
     AwaitAnswers();
     EXPECT_THAT(pictures, SizeIs(1));
+}
+
+TEST_F(ImageCacheTest, AFolderOnTheWayThatIsALinkIsNeitherWrittenNorRead)
+{
+    const std::string outsidePng = Resources::ReadFile("Pictures/avatars/court2.png").value();
+    server.Answer("/art/a.png", png);
+    server.Answer("/art/deeper/a.png", png);
+    const struct {
+        const char* link;
+        const char* name;
+    } plantings[] = {{"avatars", "a.png"}, {"avatars/deeper", "deeper/a.png"}};
+    for (const auto& planting : plantings) {
+        SCOPED_TRACE(planting.link);
+        const TemporaryFolder outside;
+        const auto link = host.device.DataFolder() / planting.link;
+        std::filesystem::remove_all(diskCopy.parent_path());
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(outside.Path(), link);
+        const auto requests = server.Requests().size();
+
+        Get(planting.name);
+        AwaitAnswers();
+        EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+
+        files::Replace(outside.Path() / "a.png", outsidePng);
+        ImageCache::Release(planting.name, "/avatars/");
+        ImageCache::ClearUnusedImages();
+        Get(planting.name);
+        AwaitAnswers();
+        EXPECT_EQ(server.Requests().size(), requests + 2);
+        EXPECT_EQ(files::Read(outside.Path() / "a.png"), outsidePng);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+    }
+    EXPECT_THAT(pictures, SizeIs(4));
 }
 
 TEST_F(ImageCacheTest, AFolderWithoutASchemeIsOurOwnAndNoNameLeavesItsFolder)

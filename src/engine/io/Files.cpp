@@ -79,6 +79,18 @@ void Replace(const std::filesystem::path& path, std::string_view bytes)
     std::filesystem::rename(draft, path);
 }
 
+bool PassesALink(const std::filesystem::path& root, const std::filesystem::path& relativePath)
+{
+    auto folder = root;
+    for (const auto& name : relativePath.relative_path().parent_path()) {
+        folder /= name;
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
+            return true;
+    }
+    return false;
+}
+
 bool StaysInside(std::string_view relativePath)
 {
     const std::filesystem::path path(relativePath);

@@ -18,6 +18,10 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
 /// Replaces the file by renaming a finished copy over it, making its folder if need be. A failure is an error.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether a folder on the way from the root down to the file is a link, which would lead what is read or written there
+/// out of the root. The root itself may be one.
+bool PassesALink(const std::filesystem::path& root, const std::filesystem::path& relativePath);
+
 /// Whether a path that came from outside stays within whatever folder it is appended to.
 bool StaysInside(std::string_view relativePath);
 

@@ -78,10 +78,11 @@ int EventJournal::OpenWithRoom(std::size_t bytes) const
 
 int EventJournal::Open() const
 {
-    const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A pipe planted under the name must not hold the game until something reads from it.
+    const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     struct stat facts {};
-    // A file that has a name elsewhere too is not the game's to fill.
-    if (journal >= 0 && (fstat(journal, &facts) != 0 || facts.st_nlink != 1)) {
+    // Only a file is the game's to fill, and not one that has a name elsewhere too.
+    if (journal >= 0 && (fstat(journal, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
         close(journal);
         return -1;
     }

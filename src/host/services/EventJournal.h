@@ -8,7 +8,7 @@ namespace zelkor {
 
 /// A file of events, one JSON object a line. A full file is renamed to end in ".1", over the one before, so the two
 /// never take more than twice the limit. An event that cannot be written is lost in silence, and so is one whose file
-/// is a link, since what it leads to is not the journal's.
+/// is a link or anything else but a file of its own, since what it leads to is not the journal's.
 class EventJournal {
 public:
     static constexpr std::uintmax_t kDefaultLimit = 256 * 1024;

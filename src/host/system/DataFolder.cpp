@@ -11,6 +11,26 @@
 #include "engine/base/Error.h"
 
 namespace zelkor {
+namespace {
+
+struct LinkEnd {
+    std::filesystem::path path;
+    int hops = 0;
+};
+
+/// Where a chain of links without a loop ends, and how many links it has.
+LinkEnd FollowLinks(const std::filesystem::path& link)
+{
+    LinkEnd end{link};
+    std::error_code error;
+    while (std::filesystem::is_symlink(std::filesystem::symlink_status(end.path, error))) {
+        end.path = (end.path.parent_path() / std::filesystem::read_symlink(end.path, error)).lexically_normal();
+        ++end.hops;
+    }
+    return end;
+}
+
+} // namespace
 
 std::filesystem::path DataFolder::Default()
 {
@@ -48,11 +68,15 @@ void DataFolder::RefuseDanglingLink() const
     // Making the folder only says that something of its name exists, which is no help when that is a broken link.
     for (auto part = path; part != part.parent_path(); part = part.parent_path()) {
         std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(part, error)) &&
-            !std::filesystem::exists(part, error)) {
-            throw Error("Cannot write to the data folder {}: {} is a link to {}, which does not exist", path.c_str(),
-                        part.c_str(), std::filesystem::read_symlink(part, error).c_str());
-        }
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(part, error)) ||
+            std::filesystem::exists(part, error))
+            continue;
+        if (error == std::errc::too_many_symbolic_link_levels)
+            throw Error("Cannot write to the data folder {}: {} leads into a loop of links", path.c_str(),
+                        part.c_str());
+        const auto [end, hops] = FollowLinks(part);
+        throw Error("Cannot write to the data folder {}: {} is {} to {}, which does not exist", path.c_str(),
+                    part.c_str(), hops == 1 ? "a link" : "a chain of links", end.c_str());
     }
 }
 

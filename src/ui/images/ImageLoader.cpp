@@ -67,28 +67,39 @@ void ImageLoader::Destroy()
     texture.reset();
 }
 
-std::filesystem::path ImageLoader::CachedPath() const
+std::optional<std::filesystem::path> ImageLoader::CachedPath() const
 {
-    return Device::Get().DataFolder().string() + CachedName();
+    const auto& folder = Device::Get().DataFolder();
+    const auto name = std::filesystem::path(CachedName()).relative_path();
+    if (files::PassesALink(folder, name))
+        return std::nullopt;
+    return folder / name;
 }
 
 std::shared_ptr<Texture> ImageLoader::ReadDiskCopy() const
 {
-    const std::filesystem::path path = CachedPath();
-    if (std::error_code error; !std::filesystem::exists(path, error))
+    // A copy that is not a file of the folder's own is taken for none; the download then puts one in its place.
+    const auto path = CachedPath();
+    if (std::error_code error;
+        !path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error)))
         return nullptr;
 
-    Log::Message("exist {}", path.string());
-    const auto picture = CheckedPicture(files::Read(path).value_or(""));
+    Log::Message("exist {}", path->string());
+    const auto picture = CheckedPicture(files::Read(*path).value_or(""));
     if (!picture)
-        Log::Warning("The picture {} cannot be read", path.string());
+        Log::Warning("The picture {} cannot be read", path->string());
     return picture;
 }
 
 void ImageLoader::WriteDiskCopy(const std::string& bytes) const
 {
+    const auto path = CachedPath();
+    if (!path) {
+        Log::Warning("The picture {} is not kept: a folder on the way to it is a link", CachedName());
+        return;
+    }
     try {
-        files::Replace(CachedPath(), bytes);
+        files::Replace(*path, bytes);
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }

@@ -36,7 +36,8 @@ public:
     std::string CachedName() const { return cacheFolder + fileName; }
 
 private:
-    std::filesystem::path CachedPath() const;
+    /// Nothing when a link on the way would lead the copy out of the data folder.
+    std::optional<std::filesystem::path> CachedPath() const;
     std::string RemoteUrl() const { return remoteFolder + fileName; }
 
     std::shared_ptr<Texture> ReadDiskCopy() const;
