@@ -4,6 +4,7 @@
 #include <climits>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/Files.h"
@@ -145,7 +146,12 @@ TEST_F(FilePreferencesTest, AFileThatCannotBeReadStopsTheStartAndLeavesBothAsThe
     };
     std::vector<Spoiling> spoilings = {
         {[](const auto& path) { std::filesystem::remove(path), std::filesystem::create_directories(path / "inside"); },
-         "Is a directory"}};
+         "Is a directory"},
+        {[](const auto& path) { std::filesystem::remove(path), mkfifo(path.c_str(), 0600); }, "it is not a file"},
+        {[](const auto& path) {
+             std::filesystem::remove(path), std::filesystem::create_symlink("/nowhere/prefs", path);
+         },
+         "a link to /nowhere/prefs, which does not exist"}};
     if (geteuid() != 0)
         spoilings.push_back({[](const auto& path) { std::filesystem::permissions(path, {}); }, "Permission denied"});
 
@@ -162,7 +168,8 @@ TEST_F(FilePreferencesTest, AFileThatCannotBeReadStopsTheStartAndLeavesBothAsThe
                         testing::ThrowsMessage<Error>(
                             testing::AllOf(testing::HasSubstr(spoilt.c_str()), testing::HasSubstr(spoiling.reason))));
             EXPECT_EQ(Listing(folder), before);
-            std::filesystem::permissions(spoilt, std::filesystem::perms::owner_all);
+            std::error_code dangling;
+            std::filesystem::permissions(spoilt, std::filesystem::perms::owner_all, dangling);
         }
     }
 }

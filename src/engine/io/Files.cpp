@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -50,18 +51,34 @@ std::optional<std::string> Read(const std::filesystem::path& path)
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
 {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file && errno == ENOENT)
+    // Without waiting, so that a pipe in the file's place cannot hold the game before its first frame.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT && !std::filesystem::is_symlink(std::filesystem::symlink_status(path)))
         return std::nullopt;
+    // A link to nothing may be a drive that is not there today: the file is not lost, only out of reach.
+    if (file < 0 && errno == ENOENT)
+        throw Error("Cannot read {}: it is a link to {}, which does not exist", path.c_str(),
+                    std::filesystem::read_symlink(path).c_str());
+    if (file < 0)
+        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
+
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&file, [](const int* each) { close(*each); });
+    struct stat facts {};
+    if (fstat(file, &facts) != 0)
+        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
+    if (S_ISDIR(facts.st_mode))
+        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(EISDIR));
+    if (!S_ISREG(facts.st_mode))
+        throw Error("Cannot read {}: it is not a file", path.c_str());
 
     std::string bytes;
-    if (file) {
-        std::array<char, 1 << 16> chunk{};
-        while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
-            bytes.append(chunk.data(), count);
+    std::array<char, 1 << 16> chunk{};
+    for (ssize_t count; (count = read(file, chunk.data(), chunk.size())) != 0;) {
+        if (count < 0 && errno != EINTR)
+            throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
+        if (count > 0)
+            bytes.append(chunk.data(), std::size_t(count));
     }
-    if (!file || std::ferror(file.get()))
-        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
     return bytes;
 }
 
