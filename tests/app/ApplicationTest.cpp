@@ -56,7 +56,7 @@ TEST_F(ApplicationTest, ASessionIsTheFirstUntilTheTutorialHasReachedTheDisk)
     const auto play = [&] {
         Application::Launch();
         game.Wait(100ms);
-        Preferences::Get().SetString("tutorial", "{}");
+        Preferences::Get().SetString("tutorial", R"({"completed":false})");
         return Application::isFirstSession ? "first" : "later";
     };
     const DateTime start = host.clock.now;

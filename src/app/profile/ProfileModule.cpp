@@ -1,5 +1,7 @@
 #include "app/profile/ProfileModule.h"
 
+#include <cctype>
+
 #include "app/profile/RecordRepairs.h"
 #include "core/json/JsonUtils.h"
 #include "core/time/DelayedCall.h"
@@ -48,19 +50,20 @@ bool ProfileModuleBase::ReadBackup(std::string_view damage)
             return true;
         }
     } catch (const Error&) {
-        // The backup is no better, and the module starts afresh as if there were none.
+        // The backup is no better, and the module starts afresh as if there were none. Its text is kept all the same.
+        KeepDamagedText(".bak");
     }
     Log::Error("The saved {} cannot be read, and starts afresh: {}", GetModuleName(), damage);
     return false;
 }
 
-void ProfileModuleBase::KeepDamagedText() const
+void ProfileModuleBase::KeepDamagedText(std::string_view source) const
 {
     const Preferences& preferences = Preferences::Get();
     const std::string key = GetModuleName();
     const auto number = preferences.GetInt(key);
     const std::string text = number ? std::to_string(*number) : preferences.GetString(key).value_or("");
-    const std::string name = fmt::format("damaged-{}-{}", key, Clock::UtcNow().UnixMilliseconds());
+    const std::string name = fmt::format("damaged-{}-{}{}", key, Clock::UtcNow().UnixMilliseconds(), source);
     try {
         files::Replace(Device::Get().DataFolder() / (name + ".txt"), text);
     } catch (const std::exception&) {
@@ -100,9 +103,21 @@ std::string ProfileModule<T>::GetJson() const
     return JsonUtils::GetJsonString(*data);
 }
 
+void ProfileModuleBase::RequireARecord() const
+{
+    const auto text = Preferences::Get().GetString(GetModuleName());
+    if (!text)
+        return;
+    std::string bare = *text;
+    std::erase_if(bare, [](unsigned char letter) { return std::isspace(letter); });
+    if (bare == "null" || bare == "{}")
+        throw Error("It holds no record but {}", bare);
+}
+
 template <class T>
 bool ProfileModule<T>::ReadStored()
 {
+    RequireARecord();
     data = JsonUtils::LoadPref<T>(GetModuleName());
     if constexpr (requires { Repair(*data); }) {
         if (data)

@@ -28,6 +28,10 @@ public:
 
     virtual std::string GetJson() const = 0;
 
+protected:
+    /// A stored text that holds no record is damaged, not absent: the game writes every member of its records.
+    void RequireARecord() const;
+
 private:
     /// Whether a record was stored. A text that does not read is an error.
     virtual bool ReadStored() = 0;
@@ -35,7 +39,8 @@ private:
 
     /// Whether the backup's text took the place of the damaged one.
     bool ReadBackup(std::string_view damage);
-    void KeepDamagedText() const;
+    /// Under a name that says where it was read from: "" for the save, ".bak" for its backup.
+    void KeepDamagedText(std::string_view source = "") const;
 
     bool isDirty = false;
 };

@@ -149,13 +149,15 @@ TEST_F(ProfileTest, SavedTextsLongerThanTheGameWritesAreCutBetweenLettersOrDropp
     EXPECT_EQ(*Profile::settings.data->nickname, longest);
 }
 
-/// A text cut short, and a number where the text belongs.
+/// A text cut short, a number where the text belongs, and texts that hold no record, which the game never writes.
 std::vector<std::function<void(const std::string& key, const std::string& text)>> Damages()
 {
     return {[](const std::string& key, const std::string& text) {
                 Preferences::Get().SetString(key, text.substr(0, text.size() - 2));
             },
-            [](const std::string& key, const std::string&) { Preferences::Get().SetInt(key, -1); }};
+            [](const std::string& key, const std::string&) { Preferences::Get().SetInt(key, -1); },
+            [](const std::string& key, const std::string&) { Preferences::Get().SetString(key, "null"); },
+            [](const std::string& key, const std::string&) { Preferences::Get().SetString(key, " { }"); }};
 }
 
 TEST_F(ProfileTest, ADamagedModuleWithNoBackupStartsAfreshAndIsKeptAsideWhileTheOthersAreUntouched)
@@ -203,9 +205,27 @@ TEST_F(ProfileTest, ADamagedModuleTakesTheBackupsCopyWhichTheBackupKeeps)
     }
 }
 
+TEST_F(ProfileTest, AModuleDamagedInTheSaveAndInItsBackupKeepsBothTextsAside)
+{
+    const Texts saved = PlayAndPause();
+    EarlierRun([&] {
+        EndByKill();
+        const std::string text = saved.at("adventure");
+        const std::string inBackup = text.substr(0, text.size() - 3), inFile = text.substr(0, text.size() - 5);
+        for (const std::string& damaged : {inBackup, inFile}) {
+            Preferences::Get().SetString("adventure", damaged);
+            Preferences::Get().Flush();
+        }
+        host.ReopenPreferences();
+        Load();
+        ExpectError("The saved adventure cannot be read, and starts afresh");
+        EXPECT_THAT(KeptTexts(), testing::IsSupersetOf({inBackup, inFile}));
+    });
+}
+
 TEST_F(ProfileTest, AChangeIsStoredOnTheNextPassAndOnQuit)
 {
-    Preferences::Get().SetString("storage", "null");
+    Preferences::Get().DeleteKey("storage");
     Load();
     DelayedCall::Tick();
     for (const auto& [key, text] : Snapshot())
