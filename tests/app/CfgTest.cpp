@@ -11,6 +11,7 @@
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/PuzzlesData.h"
 #include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
@@ -59,6 +60,24 @@ TEST_F(CfgTest, ARemoteDocumentThatWouldBreakTheGameGivesWayToTheBuilds)
     EXPECT_TRUE(Cfg::bank->exchangePrice->contains("rotator"));
     EXPECT_FALSE(Cfg::wheel->slots.IsNullOrEmpty());
     EXPECT_NE(Cfg::ads->version, 99);
+}
+
+TEST_F(CfgTest, PuzzlesThatTheTabCannotGroupGiveWayToTheBuilds)
+{
+    host.remoteConfig.values["puzzles2"] = R"({"version": 99, "list": [{"id": "lighthouse"}]})";
+    Cfg::Init();
+    ExpectError("puzzles2 is not used: it lacks a puzzle's id or category");
+    const std::string builds = JsonUtils::GetJsonString(*Cfg::puzzles);
+    EXPECT_GT(Cfg::puzzles->list->size(), 1);
+
+    // The events have ids, but they are no pictures.
+    EXPECT_THROW(Cfg::Replace("puzzles2", "events"), Error);
+    EXPECT_EQ(JsonUtils::GetJsonString(*Cfg::puzzles), builds);
+
+    // No pictures at all is an adventure without them.
+    host.remoteConfig.values["puzzles2"] = R"({"version": 99, "list": []})";
+    Cfg::Init();
+    EXPECT_TRUE(Cfg::puzzles->list->empty());
 }
 
 /// Whether anything in the bank or the events would take goods from the player.

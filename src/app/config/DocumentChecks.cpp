@@ -228,9 +228,11 @@ void CheckDocument(const AvatarsData& avatars)
 
 void CheckDocument(const PuzzlesData& puzzles)
 {
+    // An empty list is an adventure without pictures: the menus show the ones to come.
     Require(puzzles.list, "list");
+    // The id names the picture's cover and title, and the category groups it in the puzzle tab and titles the group.
     for (const PuzzleItemData& puzzle : *puzzles.list)
-        Require(puzzle.id, "a puzzle's id");
+        Require(!puzzle.id.IsNullOrEmpty() && !puzzle.category.IsNullOrEmpty(), "a puzzle's id or category");
 }
 
 void CheckDocument(const WheelData& wheel)
