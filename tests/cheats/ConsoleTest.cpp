@@ -8,6 +8,7 @@
 #include "app/profile/ProfilePayments.h"
 #include "app/profile/ProfileSettings.h"
 #include "app/profile/ProfileTests.h"
+#include "app/profile/RecordRepairs.h"
 #include "app/profile/features/ProfileAvatars.h"
 #include "app/profile/features/ProfilePiggy.h"
 #include "app/profile/features/ProfileStarfall.h"
@@ -415,6 +416,27 @@ TEST_F(ConsoleTest, ProgressCheatsChangeTheProfile)
     Press("Advertisments/Ads off");
     EXPECT_EQ(Profile::payments.data->purchases->size(), 2u);
     EXPECT_FALSE(Profile::payments.WasBoughtAtLeastOnce("quiet"));
+}
+
+TEST_F(ConsoleTest, TheKeysFieldAndWhatIsAddedToItStayWithinWhatASaveHolds)
+{
+    Open();
+    const std::string field = "Avatars/Keys";
+    Enter(field, std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), kLargestCount);
+    AvatarsManager::AddKeys(3);
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), kLargestCount);
+    AvatarsManager::AddKeys(std::numeric_limits<int>::min());
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 0);
+    Enter(field, "-5");
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 0);
+
+    const std::string collection = AvatarsManager::GetCollectionName();
+    Profile::avatars.SetDuplicates(collection, -5);
+    EXPECT_EQ(Profile::avatars.GetDuplicatesCount(collection), 0);
+    Profile::avatars.SetDuplicates(collection, kLargestCount);
+    Profile::avatars.AddDuplicates(collection, std::numeric_limits<int>::max());
+    EXPECT_EQ(Profile::avatars.GetDuplicatesCount(collection), kLargestCount);
 }
 
 TEST_F(ConsoleTest, EventCheatsChangeTheProfile)
