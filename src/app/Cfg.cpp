@@ -5,7 +5,6 @@
 #include "app/BlocksData.h"
 #include "app/config/DocumentChecks.h"
 #include "core/json/JsonUtils.h"
-#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "scheme/config/ActiveABTestsConfigData.h"
 #include "scheme/config/AdsConfigData.h"
@@ -52,36 +51,33 @@ namespace {
 
 /// Loads the named document into the field, which keeps what it has when there is no such document. A remote copy that
 /// fails the checks of its kind gives way to the build's. The build's own copies are checked by its tests, but a
-/// variant may name any of them, so the copy of a variant that wins must pass the checks too: when none can, this
-/// throws why, and the field keeps what it has.
+/// variant may name any of them, so the copy of a variant that wins must read and pass the checks too: when none can,
+/// this throws why, and the field keeps what it has. Returns whether there was a copy.
 template <auto& field>
-void ReplaceIt(const std::string& name, bool isVariant)
+bool ReplaceIt(const std::string& name, bool isVariant)
 {
     using Record = std::remove_reference_t<decltype(*field)>;
     std::optional<std::string> refusal;
-    const auto check = [&](const Record& remote) {
-        try {
-            CheckDocument(remote);
-        } catch (const Error& error) {
-            refusal = error.what();
-            throw;
-        }
+    const auto check = [](const Record& remote) {
+        CheckDocument(remote);
         return true;
     };
-    auto document = JsonUtils::FromRemoteOrConfig<Record>(name, "Configs", check);
+    auto document = JsonUtils::FromRemoteOrConfig<Record>(name, "Configs", check, &refusal);
     if (isVariant) {
         if (document)
             CheckDocument(*document);
         else if (refusal)
             throw Error("{}", *refusal);
     }
-    if (document)
-        field = std::move(document);
+    if (!document)
+        return false;
+    field = std::move(document);
+    return true;
 }
 
 struct Document {
     std::string_view name;
-    void (*load)(const std::string& name, bool isVariant);
+    bool (*load)(const std::string& name, bool isVariant);
     bool isReplaceable = true;
 };
 
@@ -126,19 +122,16 @@ void Cfg::ParseBlocksConfig()
         blocks[name] = BlocksData(name, config);
 }
 
-void Cfg::Replace(std::string_view source, std::string_view variant)
+bool Cfg::Replace(std::string_view source, std::string_view variant)
 {
-    if (variant.empty())
-        return;
     // The name comes from a remote test, and one that no resource can have names no document either.
-    if (!files::StaysInside(variant)) {
-        Log::Warning("There is no document {} to replace {}", JsonUtils::SerializeString(std::string(variant)), source);
-        return;
-    }
+    if (variant.empty() || !files::StaysInside(variant))
+        return false;
     for (const Document& document : kDocuments) {
         if (document.name == source && document.isReplaceable)
-            document.load(std::string(variant), true);
+            return document.load(std::string(variant), true);
     }
+    return false;
 }
 
 } // namespace zelkor

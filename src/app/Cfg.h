@@ -37,10 +37,10 @@ class Cfg {
 public:
     static void Init();
 
-    /// Puts the document `variant` in the place of the document `source`. An unknown source, or a variant that has no
-    /// copy, changes nothing. A variant is a document of the kind that it replaces: one that does not read as such, or
-    /// fails its checks, is an error, and the source stays.
-    static void Replace(std::string_view source, std::string_view variant);
+    /// Puts the document `variant` in the place of the document `source`, and returns whether it did. An unknown
+    /// source, or a variant that has no copy, changes nothing. A variant is a document of the kind that it replaces:
+    /// one that does not read as such, or fails its checks, is an error, and the source stays.
+    static bool Replace(std::string_view source, std::string_view variant);
 
     static Nullable<MainConfigData> main;
     static Nullable<AchievementsData> achievements;

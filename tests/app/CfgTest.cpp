@@ -11,6 +11,7 @@
 #include "scheme/config/EventsConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AvatarsData.h"
+#include "scheme/config/features/PuzzlesData.h"
 #include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
@@ -59,6 +60,24 @@ TEST_F(CfgTest, ARemoteDocumentThatWouldBreakTheGameGivesWayToTheBuilds)
     EXPECT_TRUE(Cfg::bank->exchangePrice->contains("rotator"));
     EXPECT_FALSE(Cfg::wheel->slots.IsNullOrEmpty());
     EXPECT_NE(Cfg::ads->version, 99);
+}
+
+TEST_F(CfgTest, PuzzlesThatTheTabCannotGroupGiveWayToTheBuilds)
+{
+    host.remoteConfig.values["puzzles2"] = R"({"version": 99, "list": [{"id": "lighthouse"}]})";
+    Cfg::Init();
+    ExpectError("puzzles2 is not used: it lacks a puzzle's id or category");
+    const std::string builds = JsonUtils::GetJsonString(*Cfg::puzzles);
+    EXPECT_GT(Cfg::puzzles->list->size(), 1);
+
+    // The events have ids, but they are no pictures.
+    EXPECT_THROW(Cfg::Replace("puzzles2", "events"), Error);
+    EXPECT_EQ(JsonUtils::GetJsonString(*Cfg::puzzles), builds);
+
+    // No pictures at all is an adventure without them.
+    host.remoteConfig.values["puzzles2"] = R"({"version": 99, "list": []})";
+    Cfg::Init();
+    EXPECT_TRUE(Cfg::puzzles->list->empty());
 }
 
 /// Whether anything in the bank or the events would take goods from the player.
@@ -129,20 +148,37 @@ TEST_F(CfgTest, ARemoteDocumentWithNamesOrSpinsBeyondWhatTheGameShowsGivesWayToT
     host.remoteConfig.values["avatars"] =
         fmt::format(R"({{"version": 99, "collections": {{"{}": {{}}}}, "events": []}})", name);
     host.remoteConfig.values["starfall"] = fmt::format(R"({{"version": 99, "prizes": {{"{}": [{{}}]}}}})", name);
-    host.remoteConfig.values["wheel"] = R"({"version": 99, "freeSpins": 1000000})";
     Cfg::Init();
-
     ExpectError("avatars is not used: it lacks collection names of at most 64 letters");
     ExpectError("starfall is not used: it lacks prize set names of at most 64 letters");
-    ExpectError("wheel is not used: it lacks spins from 0 to 30");
-    for (const int version : {Cfg::avatars->version, Cfg::starfall->version, Cfg::wheel->version})
+    for (const int version : {Cfg::avatars->version, Cfg::starfall->version})
         EXPECT_NE(version, 99);
 
-    // The longest names still serve.
-    host.remoteConfig.values.erase("avatars");
+    host.remoteConfig.values.clear();
+
+    // The console plays every spin over every slot a hundred thousand times.
+    const auto wheel = [](int freeSpins, int adSpins, int slots) {
+        std::string list = R"({"give": "rotator", "count": [1], "weight": [1]})";
+        for (int slot = 1; slot < slots; ++slot)
+            list += R"(, {"give": "extra", "count": [12], "weight": [1]})";
+        return fmt::format(R"({{"version": 99, "freeSpins": {}, "adSpins": {}, "slots": [{}]}})", freeSpins, adSpins,
+                           list);
+    };
+    for (const auto& [freeSpins, adSpins, slots, error] : {std::tuple{1'000'000, 5, 8, "spins from 0 to 6"},
+                                                           {1, 7, 8, "spins from 0 to 6"},
+                                                           {30, 30, 8, "spins from 0 to 6"},
+                                                           {1, 5, 13, "at most 12 slots"},
+                                                           {1, 5, 100, "at most 12 slots"}}) {
+        host.remoteConfig.values["wheel"] = wheel(freeSpins, adSpins, slots);
+        Cfg::Init();
+        ExpectError(std::string("wheel is not used: it lacks ") + error);
+        EXPECT_NE(Cfg::wheel->version, 99) << error;
+    }
+
+    // The longest names and the most spins and slots still serve.
     host.remoteConfig.values["starfall"] =
         fmt::format(R"({{"version": 99, "prizes": {{"{}": [{{}}]}}}})", name.substr(1));
-    host.remoteConfig.values["wheel"] = R"({"version": 99, "freeSpins": 30, "adSpins": 30})";
+    host.remoteConfig.values["wheel"] = wheel(6, 6, 12);
     Cfg::Init();
     EXPECT_EQ(Cfg::starfall->version, 99);
     EXPECT_EQ(Cfg::wheel->version, 99);

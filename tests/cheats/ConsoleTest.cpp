@@ -8,6 +8,7 @@
 #include "app/profile/ProfilePayments.h"
 #include "app/profile/ProfileSettings.h"
 #include "app/profile/ProfileTests.h"
+#include "app/profile/RecordRepairs.h"
 #include "app/profile/features/ProfileAvatars.h"
 #include "app/profile/features/ProfilePiggy.h"
 #include "app/profile/features/ProfileStarfall.h"
@@ -28,6 +29,7 @@
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "scheme/config/BankConfigData.h"
+#include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AchievementsData.h"
 #include "scheme/config/features/PiggyData.h"
 #include "scheme/config/features/WheelData.h"
@@ -272,12 +274,44 @@ TEST_F(ConsoleTest, AnEditorReplacesAndSavesARecordUnlessItsTextHoldsNone)
     Press("Adventure/Clean all data");
     EXPECT_EQ(Profile::adventure.data->currentLevel, 1);
 
-    Edit("Common/Main config", R"({"levelsCount": 1000})");
+    MainConfigData main = *Cfg::main;
+    main.levelsCount = 1000;
+    Edit("Common/Main config", JsonUtils::GetJsonString(main));
     Edit("Endless mode/Emitters", R"([{"emitter": "hard"}])");
     EXPECT_EQ(Cfg::main->classicEmitters->at(0).emitter, "hard");
     Admin::Hide();
     Admin::Show();
     Reach("Adventure/Level(1-1000): ");
+}
+
+TEST_F(ConsoleTest, AnEditedDocumentThatFailsTheChecksOfItsKindChangesNothing)
+{
+    Open();
+    const std::string wheel = JsonUtils::GetJsonString(*Cfg::wheel);
+    const std::string main = JsonUtils::GetJsonString(*Cfg::main);
+    const struct {
+        const char* control;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"Wheel event/Config", R"({"freeSpins": 1000000, "adSpins": 1, "slots": [
+            {"give": "rotator", "count": [1, 3], "weight": [1, 1]}]})",
+         "spins from 0 to 6"},
+        {"Wheel event/Config", R"({"freeSpins": -1000000})", "spins from 0 to 6"},
+        {"Common/Main config", R"({"levelsCount": 1000})", "a score table"},
+        // A part of the main document is checked with the rest of it.
+        {"Endless mode/Emitters", R"([{"emitter": "hard", "value": 5}])", "classicEmitters that start at 0"},
+        {"Adventure/Level emitters: ", R"([{"emitter": "nowhere"}])", "a known emitter in place of nowhere"},
+        {"Common/Emitters coefs:", R"({})", "coefs for standard"},
+    };
+    for (const auto& [control, text, error] : cases) {
+        Edit(control, text);
+        ExpectError(std::string("The edited text is not used: it lacks ") + error);
+        EXPECT_EQ(TextOf("AdminTextAreaPanel"), text);
+        game.Tap("DebugLoggerItem").Tap("AdminTextAreaPanel/closeBtn");
+    }
+    EXPECT_EQ(JsonUtils::GetJsonString(*Cfg::wheel), wheel);
+    EXPECT_EQ(JsonUtils::GetJsonString(*Cfg::main), main);
 }
 
 TEST_F(ConsoleTest, EachResetPutsTheDefaultsOfItsRecordInTheSave)
@@ -382,6 +416,27 @@ TEST_F(ConsoleTest, ProgressCheatsChangeTheProfile)
     Press("Advertisments/Ads off");
     EXPECT_EQ(Profile::payments.data->purchases->size(), 2u);
     EXPECT_FALSE(Profile::payments.WasBoughtAtLeastOnce("quiet"));
+}
+
+TEST_F(ConsoleTest, TheKeysFieldAndWhatIsAddedToItStayWithinWhatASaveHolds)
+{
+    Open();
+    const std::string field = "Avatars/Keys";
+    Enter(field, std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), kLargestCount);
+    AvatarsManager::AddKeys(3);
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), kLargestCount);
+    AvatarsManager::AddKeys(std::numeric_limits<int>::min());
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 0);
+    Enter(field, "-5");
+    EXPECT_EQ(AvatarsManager::GetKeysCount(), 0);
+
+    const std::string collection = AvatarsManager::GetCollectionName();
+    Profile::avatars.SetDuplicates(collection, -5);
+    EXPECT_EQ(Profile::avatars.GetDuplicatesCount(collection), 0);
+    Profile::avatars.SetDuplicates(collection, kLargestCount);
+    Profile::avatars.AddDuplicates(collection, std::numeric_limits<int>::max());
+    EXPECT_EQ(Profile::avatars.GetDuplicatesCount(collection), kLargestCount);
 }
 
 TEST_F(ConsoleTest, EventCheatsChangeTheProfile)

@@ -85,8 +85,13 @@ TestData& GameTest::activeTestData() const
 
 void GameTest::ReplaceDocument(std::string_view source, std::string_view variant) const
 {
+    // A group without a variant keeps the document.
+    if (variant.empty())
+        return;
     try {
-        Cfg::Replace(source, variant);
+        if (!Cfg::Replace(source, variant))
+            Log::Warning("Test {} keeps the document {}, for there is no variant {} to replace it", GetId(), source,
+                         JsonUtils::SerializeString(std::string(variant)));
     } catch (const Error& error) {
         Log::Error("Test {} keeps the document {}, for its variant {} is not used: {}", GetId(), source,
                    JsonUtils::SerializeString(std::string(variant)), error.what());

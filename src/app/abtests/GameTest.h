@@ -31,7 +31,8 @@ protected:
     static bool NotActiveTest(std::string_view testName);
     static bool IsFirstSession();
 
-    /// Cfg::Replace, or an error that names this test and says why the document stays.
+    /// Cfg::Replace, or an error that names this test and says why the document stays. A variant that the game does not
+    /// have is a warning that names this test.
     void ReplaceDocument(std::string_view source, std::string_view variant) const;
 
 private:

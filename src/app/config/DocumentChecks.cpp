@@ -38,9 +38,13 @@ constexpr int kMostPoints = 10'000;
 constexpr int kLargestAmount = 1'000'000;
 /// Of things that are each shown or dealt.
 constexpr int kMostPieces = 100;
-/// Of each kind in a day: far above the six that the wheel is tuned to, and few enough for the console's simulation of
-/// a hundred thousand days to end within a second or so.
-constexpr int kMostSpins = 30;
+/// Of the wheel's sectors: half as many again as the eight that it is drawn for, and few enough for each sector to stay
+/// wider than its prize's icon where the icon stands.
+constexpr int kMostSlots = 12;
+/// Of each kind in a day: one more than the five ad spins that the wheel is tuned to. The console's simulation plays a
+/// hundred thousand days, and each spin of a day looks at every slot, and at each of them again when it raises the
+/// weakest: with the most slots and spins, all but one of them "extra", it still ends in about a second.
+constexpr int kMostSpins = 6;
 
 template <class Condition>
 void Require(const Condition& isThere, std::string_view what)
@@ -234,9 +238,11 @@ void CheckDocument(const AvatarsData& avatars)
 
 void CheckDocument(const PuzzlesData& puzzles)
 {
+    // An empty list is an adventure without pictures: the menus show the ones to come.
     Require(puzzles.list, "list");
+    // The id names the picture's cover and title, and the category groups it in the puzzle tab and titles the group.
     for (const PuzzleItemData& puzzle : *puzzles.list)
-        Require(puzzle.id, "a puzzle's id");
+        Require(!puzzle.id.IsNullOrEmpty() && !puzzle.category.IsNullOrEmpty(), "a puzzle's id or category");
 }
 
 void CheckDocument(const WheelData& wheel)
@@ -245,7 +251,7 @@ void CheckDocument(const WheelData& wheel)
     // A document without slots is how the wheel is turned off.
     if (wheel.slots.IsNullOrEmpty())
         return;
-    Require(std::ssize(*wheel.slots) <= kMostPieces, "room for its slots");
+    Require(std::ssize(*wheel.slots) <= kMostSlots, fmt::format("at most {} slots", kMostSlots));
     for (const WheelSlotData& slot : *wheel.slots) {
         Require(slot.give && !slot.count.IsNullOrEmpty(), "a slot's prize");
         Require(slot.weight.OrEmpty().size() >= slot.count->size(), "a weight for each level of a slot");

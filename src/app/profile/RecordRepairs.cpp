@@ -22,8 +22,6 @@
 namespace zelkor {
 namespace {
 
-/// Two of these still add up within an int.
-constexpr int kLargestCount = 1'000'000'000;
 /// Multiplies the score of every line.
 constexpr int kLongestCombo = 10'000;
 /// Each of them flies to its place by itself after the level.

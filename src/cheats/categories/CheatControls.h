@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/config/DocumentChecks.h"
 #include "app/profile/ProfileModule.h"
 #include "cheats/admin/Admin.h"
 #include "core/json/JsonUtils.h"
@@ -24,13 +25,29 @@ public:
     void Value(std::string name, AdminAction::Getter getter) const;
     void ReadOnlyText(std::string name, AdminAction::Getter getter) const;
 
-    /// `find` gives the Nullable to edit. It is asked each time, since the document around that may have been replaced.
-    template <class Find>
-    void DocumentEditor(std::string name, Find find) const
+    /// Edits a whole configuration document.
+    template <class Document>
+    void DocumentEditor(std::string name, Nullable<Document>& document) const
     {
-        const auto getter = [=] { return JsonUtils::GetJsonStringPretty(find()); };
-        Admin::AddTextArea(category, std::move(name), getter, [=](const std::string& text) {
-            Replace(find(), text);
+        DocumentEditor(
+            std::move(name), document, [](Nullable<Document> & whole) -> auto& { return whole; });
+    }
+
+    /// Edits the part of the document that `find` gives. An edit that would leave the document failing the checks that
+    /// its copies pass as they load is an error, and changes nothing.
+    template <class Document, class Find>
+    void DocumentEditor(std::string name, Nullable<Document>& document, Find find) const
+    {
+        const auto getter = [&document, find] { return JsonUtils::GetJsonStringPretty(find(document)); };
+        Admin::AddTextArea(category, std::move(name), getter, [&document, find](const std::string& text) {
+            Nullable<Document> edited = document;
+            Replace(find(edited), text);
+            try {
+                CheckDocument(*edited);
+            } catch (const Error& error) {
+                throw Error("The edited text is not used: {}", error.what());
+            }
+            document = std::move(edited);
             return true;
         });
     }

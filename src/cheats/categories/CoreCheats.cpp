@@ -107,7 +107,7 @@ void AdventureCheats::AddCheats()
     const auto level = [] { return Profile::adventure.data->currentLevel; };
     add.NumberInput(fmt::format("Level(1-{}): ", Cfg::main->levelsCount), level, SetLevel);
     add.DocumentEditor(
-        "Level emitters: ", []() -> auto& { return Cfg::main->adventureEmitters; });
+        "Level emitters: ", Cfg::main, [](auto& main) -> auto& { return main->adventureEmitters; });
     add.RecordEditor(Profile::adventure);
     add.RecordReset(Profile::adventure);
 }
@@ -116,7 +116,7 @@ void ClassicCheats::AddCheats()
 {
     const CheatControls add("Endless mode");
     add.DocumentEditor(
-        "Emitters", []() -> auto& { return Cfg::main->classicEmitters; });
+        "Emitters", Cfg::main, [](auto& main) -> auto& { return main->classicEmitters; });
     add.RecordEditor(Profile::classic);
 }
 
@@ -168,11 +168,10 @@ void CommonCheats::AddCheats()
     add.Toggle("Extra logging", LevelPanel::extraLogs);
     add.ReadOnlyText("Full profile", Profile::GetProfileJson);
     add.ReadOnlyText("Console", [] { return Logs::GetLog(true); });
-    add.DocumentEditor(
-        "Main config", []() -> auto& { return Cfg::main; });
+    add.DocumentEditor("Main config", Cfg::main);
     add.RecordEditor(Profile::settings, "Profile settings");
     add.DocumentEditor(
-        "Emitters coefs:", []() -> auto& { return Cfg::main->coefs; });
+        "Emitters coefs:", Cfg::main, [](auto& main) -> auto& { return main->coefs; });
 }
 
 void ItemsCheats::AddCheats()

@@ -160,8 +160,7 @@ void StatCheats::AddCheats()
     const auto toggleWarnings = [] { ZelkorStats::SetShowWarnings(!ZelkorStats::GetShowWarnings()); };
     add.Toggle("Debug warnings", toggleWarnings, ZelkorStats::GetShowWarnings);
     add.Toggle("Add common fields to warning", ZelkorStats::addCommonFieldsToWarning);
-    add.DocumentEditor(
-        "Config", []() -> auto& { return Cfg::stats; });
+    add.DocumentEditor("Config", Cfg::stats);
 }
 
 void StarfallCheats::AddCheats()

@@ -80,8 +80,7 @@ void WheelCheats::AddCheats()
     const CheatControls add("Wheel event");
     add.RecordEditor(Profile::wheel);
     add.RecordReset(Profile::wheel);
-    add.DocumentEditor(
-        "Config", []() -> auto& { return Cfg::wheel; });
+    add.DocumentEditor("Config", Cfg::wheel);
     add.Button("Calculate probabilities", CalculateProbabilities);
 }
 

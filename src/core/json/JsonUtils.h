@@ -88,11 +88,13 @@ public:
 
     /// The newer of the two copies; the build's when they are equally new. A remote copy that does not read, or that
     /// `isUsable` turns down, is logged and passed over: a slip on the server must not keep the game from starting.
+    /// Why it was passed over is also left in `whyRemoteUnused`, when given.
     template <std::derived_from<VersionedConfig> T>
     static Nullable<T> FromRemoteOrConfig(const std::string& key, const std::string& folder,
-                                          const std::function<bool(const std::type_identity_t<T>&)>& isUsable = {})
+                                          const std::function<bool(const std::type_identity_t<T>&)>& isUsable = {},
+                                          std::optional<std::string>* whyRemoteUnused = nullptr)
     {
-        Nullable<T> remote = FromRemoteIfUsable<T>(key, isUsable);
+        Nullable<T> remote = FromRemoteIfUsable<T>(key, isUsable, whyRemoteUnused);
         Nullable<T> build = LoadResource<T>(folder + "/" + key);
         if (remote && (!build || IsRemoteNewer(key, *remote, *build)))
             return remote;
@@ -124,16 +126,21 @@ private:
     }
 
     template <class T>
-    static Nullable<T> FromRemoteIfUsable(const std::string& key, const std::function<bool(const T&)>& isUsable)
+    static Nullable<T> FromRemoteIfUsable(const std::string& key, const std::function<bool(const T&)>& isUsable,
+                                          std::optional<std::string>* whyUnused)
     {
+        std::string why;
         try {
             Nullable<T> remote = FromRemote<T>(key);
             if (!remote || !isUsable || isUsable(*remote))
                 return remote;
-            LogUnusableRemote(key, "it lacks something that the game needs");
+            why = "it lacks something that the game needs";
         } catch (const Error& error) {
-            LogUnusableRemote(key, error.what());
+            why = error.what();
         }
+        LogUnusableRemote(key, why);
+        if (whyUnused)
+            *whyUnused = std::move(why);
         return {};
     }
 

@@ -13,7 +13,7 @@ constexpr Color kWarningColor{0.47f, 0.46f, 0.16f};
 constexpr Color kMessageColor{0.07f, 0.42f, 0.16f};
 constexpr Color kErrorColor{0.69f, 0.004f, 0.003f};
 /// About a dozen lines: however long the entry, a pop-up leaves room for the others and for the game. The buffer, which
-/// a tap copies too, keeps a logged entry whole.
+/// a tap copies too, keeps more of a logged entry.
 constexpr std::size_t kLongestText = 600;
 
 } // namespace

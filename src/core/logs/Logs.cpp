@@ -1,8 +1,16 @@
 #include "core/logs/Logs.h"
 
 #include "core/logs/DebugLoggerItem.h"
+#include "engine/text/Utf8.h"
 
 namespace zelkor {
+namespace {
+
+/// Of an entry as the buffer keeps it: far above any line that the game writes, but a text quoted from elsewhere may be
+/// of any length, and each pop-up copies the whole buffer.
+constexpr std::size_t kLongestEntry = 2000;
+
+} // namespace
 
 void Logs::Init(bool active, int mostLines)
 {
@@ -16,11 +24,11 @@ void Logs::Log(const LogEntry& entry)
     if (!isActive)
         return;
 
-    messages.push_back(entry.text);
+    messages.push_back(Utf8::Shorten(entry.text, kLongestEntry));
     while (!messages.empty() && std::ssize(messages) > maxCount)
         messages.pop_front();
     if (entry.type == LogType::Error || entry.type == LogType::Exception)
-        ShowPopup(entry.text, entry.stackTrace, entry.type);
+        ShowPopup(messages.back(), entry.stackTrace, entry.type);
 }
 
 void Logs::ShowPopup(const std::string& message, const std::string& stackTrace, LogType type)

@@ -14,8 +14,8 @@ public:
     Node* root = nullptr;
 };
 
-/// In debug mode, keeps the latest lines of the engine's log and shows a pop-up for each error. The buffer is static;
-/// the pop-ups need this component somewhere in the scene.
+/// In debug mode, keeps the latest lines of the engine's log, each of them cut to a few thousand letters, and shows a
+/// pop-up for each error. The buffer is static; the pop-ups need this component somewhere in the scene.
 class Logs : public Component {
 public:
     static void Init(bool active, int mostLines);

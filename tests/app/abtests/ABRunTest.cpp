@@ -144,19 +144,27 @@ TEST_F(ABRunTest, AVariantThatFailsTheChecksOfItsKindKeepsTheDocumentAndNamesIts
     Serve("abdynamic", R"("tests": [{"id": "levels", "cfg": "main", "groups": [{"cfg": "abdynamic"}]},
         {"id": "prices", "cfg": "bank", "groups": [{"cfg": "abtests"}]},
         {"id": "gifts", "cfg": "events", "groups": [{"cfg": "giftEvents"}]},
-        {"id": "piggy", "cfg": "piggy", "groups": [{"cfg": "fatPiggy"}]}])");
+        {"id": "piggy", "cfg": "piggy", "groups": [{"cfg": "fatPiggy"}]},
+        {"id": "vaguePiggy", "cfg": "piggy", "groups": [{"cfg": "lotsPiggy"}]},
+        {"id": "ghost", "cfg": "ads", "groups": [{"cfg": "noSuchAds"}]}])");
     Serve("giftEvents", R"("list": [{"id": "openLightning"}, {"id": "openRotator"}, {"id": "openWarehouse"},
         {"id": "gift", "items": {"lifes": -100, "bucks": -100000}}])");
     Serve("fatPiggy", R"("maxBucks": 900)");
+    // Only a remote copy, and one that does not even read as a piggy bank.
+    Serve("lotsPiggy", R"("maxBucks": "lots")");
     LoadGameData();
 
     ExpectError(
         "Test levels keeps the document main, for its variant \"abdynamic\" is not used: it lacks a score table");
     ExpectError("Test prices keeps the document bank, for its variant \"abtests\" is not used: it lacks the pack");
     ExpectError("Test gifts keeps the document events, for its variant \"giftEvents\" is not used: it lacks a count");
+    ExpectError(
+        "Test vaguePiggy keeps the document piggy, for its variant \"lotsPiggy\" is not used: expected a number");
+    EXPECT_TRUE(host.HasLogged("Test ghost keeps the document ads, for there is no variant \"noSuchAds\""));
     // Each remote copy that was turned down is reported too.
     ExpectError("The remote copy of abdynamic is not used");
     ExpectError("The remote copy of giftEvents is not used");
+    ExpectError("The remote copy of lotsPiggy is not used");
     const auto isBuilds = [](const auto& document, const std::string& name) {
         using Record = std::remove_cvref_t<decltype(*document)>;
         const auto build = JsonUtils::LoadResource<Record>("Configs/" + name);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "support/GameTest.h"
 
 namespace zelkor {
@@ -57,20 +58,36 @@ TEST_F(LogsTest, AnErrorPopsUpAndATapCopiesItWithWhatLedToIt)
     EXPECT_EQ(game.Get("popup").Get<Image>().GetColor(), (Color{0.47f, 0.46f, 0.16f, 1}));
 }
 
-TEST_F(LogsTest, APopupShowsTheStartOfALongEntryAndATapCopiesItWhole)
+TEST_F(LogsTest, APopupAndTheBufferKeepTheStartOfALongEntryAndATapCopiesWhatTheBufferKeeps)
 {
     auto& logs = Scene::Root().AddChild().Add<Logs>();
     logs.containerTemplate = {"column", [](Node& node) { node.Add<DebugLoggerContainer>().root = &node; }};
     logs.itemTemplate = {"popup", BuildPopup};
     Logs::Init(true, 100);
+    const std::string line = "A long line " + std::string(1500, 'l');
+    Log::Message("{}", line);
     const std::string entry = "Ünknown collection " + std::string(10'000'000, 'x');
     Log::Error("{}", entry);
+    std::string letters = "a";
+    for (int count = 0; count < 5000; ++count)
+        letters += "é";
+    Log::Message("{}", letters);
 
     const std::string shown = game.Get("popup").Get<DebugLoggerItem>().label->Text();
     EXPECT_LT(shown.size(), 1000u);
     EXPECT_TRUE(shown.starts_with("Ünknown collection xxx") && shown.ends_with("x…")) << shown;
+
+    // A line of the game's own length stays whole; a longer one is cut between letters.
+    const std::string kept = Logs::GetLog();
+    EXPECT_LT(kept.size(), 100'000u);
+    EXPECT_TRUE(kept.starts_with(line + "\nÜnknown collection xxx")) << kept.substr(0, 2000);
+    EXPECT_NE(kept.find("x…\n"), std::string::npos);
+    EXPECT_TRUE(kept.ends_with("é…\n"));
+    EXPECT_EQ(Utf8::Decode(kept).find(U'\uFFFD'), std::u32string::npos);
+
     game.Tap("popup");
-    EXPECT_NE(host.device.clipboard.find(entry), std::string::npos);
+    EXPECT_LT(host.device.clipboard.size(), 100'000u);
+    EXPECT_NE(host.device.clipboard.find(line + "\nÜnknown collection xxx"), std::string::npos);
     ExpectError("Ünknown collection");
 }
 

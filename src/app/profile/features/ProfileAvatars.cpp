@@ -1,8 +1,10 @@
 #include "app/profile/features/ProfileAvatars.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/Cfg.h"
+#include "app/profile/RecordRepairs.h"
 #include "core/calendar/CalendarActiveRange.h"
 #include "core/stats/Stats.h"
 #include "core/utils/ListExtensions.h"
@@ -71,7 +73,7 @@ std::optional<std::string> ProfileAvatars::GetNextCollection(int& index, int& cy
 
 void ProfileAvatars::AddKeys(std::string_view collection, int count)
 {
-    SetKeys(collection, GetKeysCount(collection) + count);
+    SetItems(data->keys, collection, std::int64_t(GetKeysCount(collection)) + count);
 }
 
 void ProfileAvatars::SetKeys(std::string_view collection, int count)
@@ -86,7 +88,7 @@ int ProfileAvatars::GetKeysCount(std::string_view collection) const
 
 void ProfileAvatars::AddDuplicates(std::string_view collection, int count)
 {
-    SetDuplicates(collection, GetDuplicatesCount(collection) + count);
+    SetItems(data->duplicates, collection, std::int64_t(GetDuplicatesCount(collection)) + count);
 }
 
 void ProfileAvatars::SetDuplicates(std::string_view collection, int count)
@@ -112,11 +114,11 @@ void ProfileAvatars::AddPart(const std::string& collection, const std::string& a
     if (count <= 0)
         return;
 
-    const int total = GetPartCount(avatar) + count;
-    const int extra = std::max(total - Cfg::avatars->partsToOpen, 0);
+    const std::int64_t total = std::int64_t(GetPartCount(avatar)) + count;
+    const std::int64_t extra = std::max<std::int64_t>(total - Cfg::avatars->partsToOpen, 0);
     if (extra > 0)
-        AddDuplicates(collection, extra);
-    data->parts.OrCreate()[avatar] = total - extra;
+        SetItems(data->duplicates, collection, GetDuplicatesCount(collection) + extra);
+    data->parts.OrCreate()[avatar] = int(total - extra);
     if (save)
         SetDirty();
 
@@ -189,9 +191,9 @@ int ProfileAvatars::GetStartCount(std::string_view collection) const
     return data->startCount.OrEmpty().ValueOr(collection, 0);
 }
 
-void ProfileAvatars::SetItems(NullableMap<int>& items, std::string_view collection, int count)
+void ProfileAvatars::SetItems(NullableMap<int>& items, std::string_view collection, std::int64_t count)
 {
-    items.OrCreate()[collection] = count;
+    items.OrCreate()[collection] = int(std::clamp<std::int64_t>(count, 0, kLargestCount));
     onItemsChanged.Fire();
     SetDirty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ public:
     /// The unfinished collection whose turn it is, and where that leaves the two lists of the configuration.
     std::optional<std::string> GetNextCollection(int& index, int& cycleIndex) const;
 
+    /// Counts of keys and duplicates stay from 0 to the largest that a record keeps, whatever is added or set.
     void AddKeys(std::string_view collection, int count);
     void SetKeys(std::string_view collection, int count);
     int GetKeysCount(std::string_view collection) const;
@@ -59,7 +61,7 @@ public:
 
 private:
     int GetStartCount(std::string_view collection) const;
-    void SetItems(NullableMap<int>& items, std::string_view collection, int count);
+    void SetItems(NullableMap<int>& items, std::string_view collection, std::int64_t count);
 };
 
 } // namespace zelkor
