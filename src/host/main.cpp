@@ -70,8 +70,9 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "zelkor: %s\n", exception.what());
-        if (options.wantsErrorDialog)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zelkor", exception.what(), nullptr);
+        if (options.wantsErrorDialog &&
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zelkor", exception.what(), nullptr))
+            std::fprintf(stderr, "zelkor: the dialog cannot be shown either: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
 }

@@ -337,6 +337,12 @@ WhatKeepsTheGameFromStartingIsSaidInOneLine() {
     is_refused "absent.json" "$build/zelkor" --deployment absent.json
     echo '{"apiSever": ""}' >misspelt.json
     is_refused "apiSever" "$build/zelkor" --deployment misspelt.json
+    # Asked for a dialog that cannot be shown, as with no display, it says so rather than keeping quiet.
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$build/zelkor" --data-dir /dev/null/saves --error-dialog >refused.log 2>&1 || status=$?
+    ((status == 1)) || fail "exit status $status with --error-dialog"
+    grep -q "Cannot write to the data folder" refused.log || fail "nothing about the data folder"
+    grep -q "the dialog cannot be shown either" refused.log || fail "nothing about the dialog"
 }
 
 "$2"
