@@ -271,6 +271,8 @@ TEST_F(ConsoleTest, AnEditorReplacesAndSavesARecordUnlessItsTextHoldsNone)
     Edit("Adventure/Profile data", R"({"currentLevel": 7})");
     game.Frame();
     EXPECT_EQ(JsonUtils::LoadPref<AdventureProgressData>("adventure")->currentLevel, 7);
+    Edit("Avatars/Profile data", R"({"keys": {"reef": -5}})");
+    EXPECT_EQ(Profile::avatars.data->keys->at("reef"), 0) << "repaired as a save is";
     Press("Adventure/Clean all data");
     EXPECT_EQ(Profile::adventure.data->currentLevel, 1);
 

@@ -5,6 +5,7 @@
 
 #include "app/config/DocumentChecks.h"
 #include "app/profile/ProfileModule.h"
+#include "app/profile/RecordRepairs.h"
 #include "cheats/admin/Admin.h"
 #include "core/json/JsonUtils.h"
 
@@ -52,12 +53,16 @@ public:
         });
     }
 
+    /// Edits a module's record, which is repaired as a saved one would be.
     template <class T>
     void RecordEditor(ProfileModule<T>& module, std::string name = "Profile data") const
     {
         const auto getter = [&module] { return JsonUtils::Indent(module.GetJson()); };
         Admin::AddTextArea(category, std::move(name), getter, [&module](const std::string& text) {
             Replace(module.data, text);
+            // As if it were read from the save, so that no edit holds what no save may.
+            if constexpr (requires { Repair(*module.data); })
+                Repair(*module.data);
             module.SetDirty();
             return true;
         });
