@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Image.h"
 #include "support/GameTest.h"
 #include "ui/UI.h"
 
@@ -46,6 +47,9 @@ protected:
         return text;
     }
 
+    /// The drawing above the text of the open alert.
+    std::string AlertPicture() const { return game.Get("AlertPanel/picture").Get<Image>().GetSprite()->path; }
+
     FullDisk disk;
 };
 
@@ -53,6 +57,7 @@ TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceTh
 {
     disk.isFull = true;
     PauseAndResume();
+    EXPECT_EQ(AlertPicture(), "UI/Alert/Puzzled");
     EXPECT_EQ(ReadAndCloseTheAlert(),
               "Not saved: Your progress cannot be saved: No space left on device. The game keeps "
               "trying.");
@@ -62,6 +67,7 @@ TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceTh
 
     disk.isFull = false;
     PauseAndResume();
+    EXPECT_EQ(AlertPicture(), "UI/Alert/Glad");
     EXPECT_EQ(ReadAndCloseTheAlert(), "Saved: Your progress is being saved again.");
     PauseAndResume();
     EXPECT_EQ(ReadAndCloseTheAlert(), "");

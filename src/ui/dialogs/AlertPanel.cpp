@@ -1,6 +1,7 @@
 #include "ui/dialogs/AlertPanel.h"
 
 #include "app/Application.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
@@ -9,9 +10,10 @@
 
 namespace zelkor {
 
-void AlertPanel::Show(LangKey text, std::optional<LangKey> header, std::optional<LangKey> btn, Handler<> handler)
+void AlertPanel::Show(LangKey text, std::optional<LangKey> header, std::optional<LangKey> btn, Handler<> handler,
+                      Mood mood)
 {
-    UI::alertPanel.Show(std::move(text), std::move(header), std::move(btn), std::move(handler));
+    UI::alertPanel.Show(std::move(text), std::move(header), std::move(btn), std::move(handler), mood);
 }
 
 void AlertPanel::OnCreate()
@@ -30,6 +32,7 @@ void AlertPanel::OnShow(const PanelData& data)
         headerLabel->Set(*header);
     textLabel->Set(data.Get<LangKey>(0));
     btnLabel->Set(data.Find<LangKey>(2).value_or("#common_ok"));
+    picture->SetSprite(moodSprites[static_cast<size_t>(data.Find<Mood>(4).value_or(Mood::Puzzled))]);
 }
 
 void AlertPanel::WhenTap()

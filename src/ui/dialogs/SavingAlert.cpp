@@ -16,7 +16,7 @@ void SavingAlert::Follow(const std::optional<std::string>& failure)
     if (failure)
         AlertPanel::Show(LangKey("#save_failed_text").Add("reason", *failure), LangKey("#save_failed_header"));
     else
-        AlertPanel::Show(LangKey("#save_works_text"), LangKey("#save_works_header"));
+        AlertPanel::Show(LangKey("#save_works_text"), LangKey("#save_works_header"), {}, {}, AlertPanel::Mood::Glad);
 }
 
 } // namespace zelkor
