@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "zelkor: %s\n", exception.what());
         if (options.wantsErrorDialog &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zelkor", exception.what(), nullptr))
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zelkor", exception.what(), nullptr) != 0)
             std::fprintf(stderr, "zelkor: the dialog cannot be shown either: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }

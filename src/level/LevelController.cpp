@@ -41,9 +41,8 @@ bool TryResume(const Nullable<LevelData>& save, bool isProblemLevelV1, GameMode 
     if (!save)
         return false;
     if (!save->IsValid(isProblemLevelV1)) {
-        Log::Warning("The saved level is dropped, as it cannot be resumed: version {}, state {}, {} rows for a board "
-                     "of {} by {}",
-                     save->version, int(save->state), save->field.OrEmpty().size(), save->cols, save->rows);
+        Log::Warning("The saved level is dropped, as it cannot be resumed: version {}, {} rows for a board of {} by {}",
+                     save->version, save->field.OrEmpty().size(), save->cols, save->rows);
         return false;
     }
     try {

@@ -146,6 +146,20 @@ TEST_F(LabelTest, ATextOfAnyLengthIsLaidOutAScreenfulAtMostAndThenEndsInAnEllips
     EXPECT_EQ(drawn(std::string(10'000'000, 'a')), drawn(screenful.substr(1) + "…"));
 }
 
+// A level's check counts its rows by letters, and its board reads them by letters: one rule, even for broken bytes.
+TEST(Utf8Test, CountingAndCuttingTakeTheLettersThatDecodingMakes)
+{
+    for (const std::string text : {"", "ré", "日本語",
+                                   "\xff\xfe"
+                                   "ab",
+                                   "a\xe2\x82", "\xe2\x82\xac\xc3"}) {
+        const std::u32string letters = Utf8::Decode(text);
+        EXPECT_EQ(Utf8::Count(text), letters.size()) << text;
+        for (std::size_t count = 0; count <= letters.size(); ++count)
+            EXPECT_EQ(Utf8::Decode(Utf8::Cut(text, count)), letters.substr(0, count)) << text;
+    }
+}
+
 TEST(DistanceFieldTest, ValuesFallWithTheDistanceFromTheInside)
 {
     DistanceField field({16, 16}, 4);

@@ -90,7 +90,7 @@ void GameTest::ReplaceDocument(std::string_view source, std::string_view variant
         return;
     try {
         if (!Cfg::Replace(source, variant))
-            Log::Warning("Test {} keeps the document {}, for there is no variant {} to replace it", GetId(), source,
+            Log::Warning("Test {} keeps the document {}, which no variant {} can replace", GetId(), source,
                          JsonUtils::SerializeString(std::string(variant)));
     } catch (const Error& error) {
         Log::Error("Test {} keeps the document {}, for its variant {} is not used: {}", GetId(), source,

@@ -310,8 +310,7 @@ void CheckLevel(const LevelData& level)
     Require(level.cols > 0 && level.rows > 0 && level.numBlocks > 0, "a level's board or tray");
     Require(std::ssize(level.field.OrEmpty()) >= level.rows, "a row of a level's field");
     for (const NullableText& row : *level.field)
-        Require(std::cmp_greater_equal(LevelData::Squares(row.OrEmpty()).size(), level.cols),
-                "a cell of a level's field");
+        Require(std::cmp_greater_equal(Utf8::Count(row.OrEmpty()), level.cols), "a cell of a level's field");
 }
 
 bool IsAdventureGoal(std::string_view name)

@@ -81,7 +81,8 @@ void ProfileItems::AddItems(const NullableMap<int>& items)
 bool ProfileItems::ConsumeItem(std::string_view itemName, int count, bool dispatchSignal)
 {
     const int* stored = data->storage.OrEmpty().Find(itemName);
-    if (!stored || *stored < count)
+    // A spend of less than nothing would be a grant.
+    if (count < 0 || !stored || *stored < count)
         return false;
     Store(itemName, std::int64_t{*stored} - count, dispatchSignal);
     return true;

@@ -42,6 +42,14 @@ std::u32string Utf8::Decode(std::string_view text)
     return letters;
 }
 
+std::size_t Utf8::Count(std::string_view text)
+{
+    std::size_t letters = 0;
+    for (; !text.empty(); ++letters)
+        text.remove_prefix(FirstLetter(text).second);
+    return letters;
+}
+
 std::string_view Utf8::Cut(std::string_view text, std::size_t letters)
 {
     std::size_t end = 0;

@@ -11,6 +11,8 @@ public:
     /// A byte that is not part of a valid sequence becomes U+FFFD.
     static std::u32string Decode(std::string_view text);
     static std::string Encode(std::u32string_view letters);
+    /// The letters of the text, counted as Decode counts them, and without making them.
+    static std::size_t Count(std::string_view text);
     /// The start of the text, up to its first `letters` letters, counted as Decode counts them.
     static std::string_view Cut(std::string_view text, std::size_t letters);
     /// The text when it has no more letters than that; otherwise as many, the last of them an ellipsis.

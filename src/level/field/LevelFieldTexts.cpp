@@ -5,6 +5,7 @@
 
 #include "app/Cfg.h"
 #include "core/utils/ListExtensions.h"
+#include "engine/text/Utf8.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/LevelTheme.h"
@@ -53,7 +54,7 @@ void LevelField::FillCells(const std::vector<NullableText>& field)
         throw Error("The field has {} rows of {}", field.size(), rows);
 
     for (int row = 0; row < rows; ++row) {
-        const std::vector<std::string> squares = LevelData::Squares(field[size_t(row)].OrEmpty());
+        const std::vector<std::string> squares = LevelData::Squares(Utf8::Cut(field[size_t(row)].OrEmpty(), cols));
         if (std::ssize(squares) < cols)
             throw Error("Row {} of the field has {} squares of {}", row, squares.size(), cols);
 

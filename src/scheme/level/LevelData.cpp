@@ -57,7 +57,7 @@ bool LevelData::IsValid(bool isProblemLevelV1) const
     if (!field || std::ssize(*field) != rows)
         return false;
     return std::ranges::all_of(
-        *field, [this](const NullableText& row) { return row && std::cmp_equal(Squares(*row).size(), cols); });
+        *field, [this](const NullableText& row) { return row && std::cmp_equal(Utf8::Count(*row), cols); });
 }
 
 std::vector<std::string> LevelData::Squares(std::string_view row)

@@ -36,8 +36,8 @@ struct LevelData {
     /// Whether this saved level may be resumed. Some levels' saves of version 1 may not: the caller knows which.
     bool IsValid(bool isProblemLevelV1) const;
 
-    /// The cells of a row of `field`, each as the text of its one character. The check of a level and the board's
-    /// reader both count by it, so that a row which passes is read as it was counted.
+    /// The cells of a row of `field`, each as the text of its one letter, as Utf8 counts letters. The check of a level
+    /// counts by the same rule, so that a row which passes is read as it was counted.
     static std::vector<std::string> Squares(std::string_view row);
 
     /// The format of a saved level; 0 in a designer's.

@@ -160,7 +160,7 @@ TEST_F(ABRunTest, AVariantThatFailsTheChecksOfItsKindKeepsTheDocumentAndNamesIts
     ExpectError("Test gifts keeps the document events, for its variant \"giftEvents\" is not used: it lacks a count");
     ExpectError(
         "Test vaguePiggy keeps the document piggy, for its variant \"lotsPiggy\" is not used: expected a number");
-    EXPECT_TRUE(host.HasLogged("Test ghost keeps the document ads, for there is no variant \"noSuchAds\""));
+    EXPECT_TRUE(host.HasLogged("Test ghost keeps the document ads, which no variant \"noSuchAds\" can replace"));
     // Each remote copy that was turned down is reported too.
     ExpectError("The remote copy of abdynamic is not used");
     ExpectError("The remote copy of giftEvents is not used");

@@ -168,7 +168,7 @@ TEST_F(ModulesTest, AConfiguredEventGrantsItsGoodsOnceAtItsLevel)
     EXPECT_EQ(Profile::items.GetCount("bucks"), 100);
 }
 
-// The build's documents are not checked as they load, and an earlier version may have let any count through.
+// The build's documents are not checked as they load, so a gift in one of them may hold any count.
 TEST_F(ModulesTest, AGiftOfNegativeCountsEmptiesTheStockAtMost)
 {
     ProfileItems& items = Profile::items;
@@ -180,6 +180,9 @@ TEST_F(ModulesTest, AGiftOfNegativeCountsEmptiesTheStockAtMost)
     EXPECT_EQ(items.GetCount("bucks"), 0);
     items.SetCount("rotator", INT_MIN);
     EXPECT_EQ(items.GetCount("rotator"), 0);
+    items.AddItem("bucks", 5);
+    EXPECT_FALSE(items.ConsumeItem("bucks", -10)) << "a spend of less than nothing";
+    EXPECT_EQ(items.GetCount("bucks"), 5);
 }
 
 using SavedCalendarTest = GameTest;
