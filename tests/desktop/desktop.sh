@@ -303,6 +303,16 @@ AClosingThatCannotSaveSaysSoAndFails() {
     eventually grep -q "^zelkor: The game closed without saving .*File too large" game.log
 }
 
+LosingTheDisplayWithoutRoomSaysSoAndFails() {
+    mkdir saves
+    play_without_room 'prlimit --pid $game --fsize=100:'
+    kill "$server"
+    local status=0
+    wait "$game" || status=$?
+    ((status != 0)) || fail "exit status 0 with the display gone and a flush that fails"
+    eventually grep -q "^zelkor: The game closed without saving .*File too large" game.log
+}
+
 # A start with sudo leaves saves that only root may read. As root, the game runs as nobody, who cannot read them either.
 ASaveThatIsNotOursToReadStopsTheStartAndIsLeftAlone() {
     local player=() file before

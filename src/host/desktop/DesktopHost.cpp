@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -34,11 +35,16 @@ constexpr TimeSpan kDecodingBudget = 6ms;
 std::atomic<bool> isSignalled = false;
 bool isRunning = false;
 
-/// The X library calls exit when the display goes away, as it may at log-out. By then it is too late for pause hooks.
+/// The X library calls exit when the display goes away, as it may at log-out. By then it is too late for pause hooks,
+/// and for any way of telling the player but the one line. The status is the library's, which is already a failure.
 void FlushIfCutShort()
 {
-    if (isRunning)
-        Preferences::Get().Flush();
+    if (!isRunning)
+        return;
+    Preferences& preferences = Preferences::Get();
+    preferences.Flush();
+    if (const auto failure = preferences.FlushFailure())
+        std::fprintf(stderr, "zelkor: The game closed without saving the latest progress: %s\n", failure->c_str());
 }
 
 /// Left to itself, the allocator soon serves even decoded pictures from the heap, which then never shrinks again.
