@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,21 +16,79 @@
 namespace zelkor::files {
 namespace {
 
+/// An open file, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (number >= 0)
+            close(number);
+    }
+
+    /// Whether the close succeeded too, for a file that was written.
+    bool Close() { return close(std::exchange(number, -1)) == 0; }
+
+    int number;
+};
+
+[[noreturn]] void RefuseToRead(const std::filesystem::path& path, std::string_view reason)
+{
+    throw Error("Cannot read {}: {}", path.c_str(), reason);
+}
+
 /// Makes the file, which must not exist yet, and follows no link to it.
 bool WriteNew(const std::filesystem::path& path, std::string_view bytes)
 {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0)
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.number < 0)
         return false;
-    bool isWhole = true;
-    while (isWhole && !bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.number, bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(written);
-        else
-            isWhole = errno == EINTR;
+        else if (errno != EINTR)
+            return false;
     }
-    return close(file) == 0 && isWhole;
+    return file.Close();
+}
+
+/// Without waiting, so that a pipe in the file's place cannot hold the game before its first frame. -1 when there is
+/// no such file.
+int OpenIfPresent(const std::filesystem::path& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0)
+        return file;
+    if (errno != ENOENT)
+        RefuseToRead(path, std::strerror(errno));
+    // A link to nothing may be a drive that is not there today: the file is not lost, only out of reach.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path)))
+        RefuseToRead(
+            path, fmt::format("it is a link to {}, which does not exist", std::filesystem::read_symlink(path).c_str()));
+    return -1;
+}
+
+std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
+{
+    struct stat facts {};
+    if (fstat(file.number, &facts) != 0)
+        RefuseToRead(path, std::strerror(errno));
+    if (S_ISDIR(facts.st_mode))
+        RefuseToRead(path, std::strerror(EISDIR));
+    if (!S_ISREG(facts.st_mode))
+        RefuseToRead(path, "it is not a file");
+
+    std::string bytes;
+    std::array<char, 1 << 16> chunk{};
+    for (ssize_t count; (count = read(file.number, chunk.data(), chunk.size())) != 0;) {
+        if (count < 0 && errno != EINTR)
+            RefuseToRead(path, std::strerror(errno));
+        if (count > 0)
+            bytes.append(chunk.data(), std::size_t(count));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -50,35 +108,10 @@ std::optional<std::string> Read(const std::filesystem::path& path)
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
 {
-    // Without waiting, so that a pipe in the file's place cannot hold the game before its first frame.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0 && errno == ENOENT && !std::filesystem::is_symlink(std::filesystem::symlink_status(path)))
+    const Descriptor file(OpenIfPresent(path));
+    if (file.number < 0)
         return std::nullopt;
-    // A link to nothing may be a drive that is not there today: the file is not lost, only out of reach.
-    if (file < 0 && errno == ENOENT)
-        throw Error("Cannot read {}: it is a link to {}, which does not exist", path.c_str(),
-                    std::filesystem::read_symlink(path).c_str());
-    if (file < 0)
-        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
-
-    const std::unique_ptr<const int, void (*)(const int*)> closer(&file, [](const int* each) { close(*each); });
-    struct stat facts {};
-    if (fstat(file, &facts) != 0)
-        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
-    if (S_ISDIR(facts.st_mode))
-        throw Error("Cannot read {}: {}", path.c_str(), std::strerror(EISDIR));
-    if (!S_ISREG(facts.st_mode))
-        throw Error("Cannot read {}: it is not a file", path.c_str());
-
-    std::string bytes;
-    std::array<char, 1 << 16> chunk{};
-    for (ssize_t count; (count = read(file, chunk.data(), chunk.size())) != 0;) {
-        if (count < 0 && errno != EINTR)
-            throw Error("Cannot read {}: {}", path.c_str(), std::strerror(errno));
-        if (count > 0)
-            bytes.append(chunk.data(), std::size_t(count));
-    }
-    return bytes;
+    return ReadAll(path, file);
 }
 
 void Replace(const std::filesystem::path& path, std::string_view bytes)
