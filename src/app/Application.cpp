@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Flags.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
 #include "app/profile/ProfileSettings.h"
@@ -124,6 +125,11 @@ void Application::Quit()
 {
     Profile::Flush();
     Device::Get().Quit();
+}
+
+std::set<std::string> Application::DeletablePreferences()
+{
+    return {std::string(Flags::kSettingsPath)};
 }
 
 void Application::OnStart()

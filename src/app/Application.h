@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -32,6 +34,10 @@ public:
     static void ToggleDebug();
     /// Saves everything and ends the process.
     static void Quit();
+
+    /// The preference keys whose entries the game deletes by itself. The preferences are made knowing them, so that no
+    /// backup, however old, brings one back.
+    static std::set<std::string> DeletablePreferences();
 
     static inline Application* instance = nullptr;
     /// Whether the tutorial had never been saved when this run began.

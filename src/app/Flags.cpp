@@ -14,7 +14,7 @@ void Flag::operator=(bool value) const
 
 FlagsData& Flags::data()
 {
-    static FlagsData flags("Configs/FlagsSettings");
+    static FlagsData flags{std::string(kSettingsPath)};
     return flags;
 }
 

@@ -17,6 +17,8 @@ class Flags {
 public:
     /// Made from the build's asset at the first use.
     static FlagsData& data();
+    /// The asset's path, and the preference key of the debug copy, which the console deletes.
+    static constexpr std::string_view kSettingsPath = "Configs/FlagsSettings";
 
     static constexpr Flag afStatsDisabled{"afStatsDisabled"};
     /// The analytics adapter sends nothing.

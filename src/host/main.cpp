@@ -50,7 +50,8 @@ void Play(const Options& options)
         ReadDeployment(options.deployment, Deployment::current);
 
     DesktopHost::CatchSignals();
-    DesktopHost host(options.dataFolder.empty() ? DataFolder::Default().native() : options.dataFolder, options.size);
+    DesktopHost host(options.dataFolder.empty() ? DataFolder::Default().native() : options.dataFolder, options.size,
+                     Application::DeletablePreferences());
     HouseAds ads;
     Application::LaunchGame();
     host.Run();

@@ -18,6 +18,7 @@
 #include "cheats/admin/AdminControls.h"
 #include "cheats/admin/AdminPanel.h"
 #include "core/json/JsonUtils.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/layout/ScrollView.h"
 #include "engine/platform/Deployment.h"
@@ -354,6 +355,27 @@ TEST_F(ConsoleTest, SwitchesAndTheRoomReachTheSave)
     EXPECT_EQ(JsonUtils::LoadPref<ProfileSettingsData>("settings")->logEnabled, !settings->logEnabled);
     EXPECT_EQ(Preferences::Get().GetInt("statWarnings"), 0);
     EXPECT_EQ(Profile::tests.data->room, -1);
+}
+
+TEST_F(ConsoleTest, ReleasedFlagsStayReleasedThoughTheBackupStillHoldsThem)
+{
+    // Twice, so that the backup holds the debug flags too.
+    for (int run = 0; run < 2; ++run) {
+        EarlierRun([&] {
+            Open();
+            Press("Flags/Debug replace flags");
+            EXPECT_TRUE(host.device.hasQuit);
+        });
+    }
+    std::filesystem::create_directories(host.device.DataFolder() / "prefs.json.bak.tmp");
+    EarlierRun([&] {
+        Open();
+        Press("Flags/Release restore flags");
+        ExpectError("The save has no fresh backup");
+    });
+    EXPECT_THAT(files::Read(host.device.DataFolder() / "prefs.json.bak"),
+                testing::Optional(testing::HasSubstr(Flags::kSettingsPath)));
+    EXPECT_FALSE(Preferences::Get().HasKey(std::string(Flags::kSettingsPath)));
 }
 
 TEST_F(ConsoleTest, ThePushTokenStaysOutOfTheLogEvenWhenAnEditOfItFails)

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     Resources::SetRoot(machine::AssetFolder());
     DesktopHost::CatchSignals();
-    DesktopHost host(argv[1], glm::ivec2(270, 480));
+    DesktopHost host(argv[1], glm::ivec2(270, 480), {});
     Node& node = Scene::Root().AddChild().Stretch();
     node.Add<Image>();
     node.Add<Probe>();

@@ -52,7 +52,7 @@ protected:
     /// What the file holds, read without the backup's help.
     static PreferenceValues Contents(const std::filesystem::path& path)
     {
-        return ParsePreferences(files::Read(path).value()).value();
+        return ParsePreferences(files::Read(path).value()).value().values;
     }
 
     void StartOver() const
@@ -110,7 +110,7 @@ TEST_F(FilePreferencesTest, AFlushWithNothingChangedWritesNothing)
 TEST_F(FilePreferencesTest, ADamagedFileIsSetAsideAndTheBackupIsUsed)
 {
     const std::vector<std::string> damaged = {
-        "", R"({"level":"ne)", R"({"level":"new")", std::string(64, '\0'), "[]", "null", R"({"level":{}})", "{}{"};
+        "", R"({"level":"ne)", R"({"level":"new")", std::string(64, '\0'), "[]", "null", R"({"level":{]})", "{}{"};
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(damaged[i]);
         Save("old");
@@ -176,9 +176,17 @@ TEST_F(FilePreferencesTest, AFileThatCannotBeReadStopsTheStartAndLeavesBothAsThe
 
 TEST_F(FilePreferencesTest, AnEmptyOrPartialFileTakesWhatItLacksFromTheBackupAndTheBackupKeepsIt)
 {
-    for (const auto& [text, level] : {std::pair{"{}", "1"}, {"{ }\n", "1"}, {R"({"level":"3"})", "3"}}) {
+    struct Case {
+        const char* text;
+        const char* level;
+        const char* warning;
+    };
+    for (const auto& [text, level, warning] : {Case{"{}", "1", "lacks 2 entries that"},
+                                               {"{ }\n", "1", "lacks 2 entries"},
+                                               {R"({"level":"3"})", "3", "lacks an entry that"}}) {
         SCOPED_TRACE(text);
         StartOver();
+        host.log.clear();
         FilePreferences first(folder);
         first.SetString("level", "1");
         first.SetInt("stars", 9);
@@ -188,6 +196,7 @@ TEST_F(FilePreferencesTest, AnEmptyOrPartialFileTakesWhatItLacksFromTheBackupAnd
         files::Replace(file, text);
 
         FilePreferences preferences(folder);
+        EXPECT_TRUE(host.HasLogged(warning));
         EXPECT_EQ(preferences.GetString("level"), level);
         EXPECT_EQ(preferences.GetInt("stars"), 9);
         preferences.Flush();
@@ -195,6 +204,136 @@ TEST_F(FilePreferencesTest, AnEmptyOrPartialFileTakesWhatItLacksFromTheBackupAnd
             EXPECT_EQ(Contents(path).at("stars"), PreferenceValues::mapped_type(9)) << path;
         EXPECT_EQ(Contents(file).at("level"), PreferenceValues::mapped_type(level));
     }
+}
+
+TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAndTheFileIsKeptWhole)
+{
+    struct Case {
+        std::string text;
+        /// What "tests" holds with the backup and without it.
+        std::optional<std::string> tests;
+        std::optional<std::string> testsWithoutBackup;
+        std::string why;
+    };
+    const std::string fromFile = R"({"level":"3","tests":)";
+    const std::vector<Case> cases = {
+        {fromFile + "null}", "t1", std::nullopt, "\"tests\" holds neither"},
+        {fromFile + "true}", "t1", std::nullopt, "\"tests\" holds neither"},
+        {fromFile + "2.5}", "t1", std::nullopt, "\"tests\" holds neither"},
+        {fromFile + "1e99}", "t1", std::nullopt, "\"tests\" holds neither"},
+        {fromFile + R"([1,"t3"]})", "t1", std::nullopt, "\"tests\" holds neither"},
+        {fromFile + R"({"t3":{}}})", "t1", std::nullopt, "\"tests\" holds neither"},
+        {R"({"tests":"t0","level":"3","tests":"t3"})", "t3", "t3", "\"tests\" is written again"},
+        {R"({"level":"3","tests":"t3","te\u0073ts":null})", "t1", std::nullopt, "\"tests\" is written again"},
+    };
+    for (const bool hasBackup : {true, false}) {
+        for (const auto& [text, tests, testsWithoutBackup, why] : cases) {
+            SCOPED_TRACE(fmt::format("{}, backup {}", text, hasBackup));
+            StartOver();
+            FilePreferences first(folder);
+            first.SetString("tests", "t1");
+            first.Flush();
+            first.SetString("tests", "t2");
+            first.Flush();
+            files::Replace(file, text);
+            if (!hasBackup)
+                std::filesystem::remove(backup);
+
+            FilePreferences preferences(folder);
+            EXPECT_EQ(host.TakeErrors(why), 1);
+            EXPECT_EQ(preferences.GetString("level"), "3");
+            EXPECT_EQ(preferences.GetString("tests"), hasBackup ? tests : testsWithoutBackup);
+            const auto kept = folder / "prefs.json.damaged-1";
+            EXPECT_EQ(files::Read(kept), text);
+            EXPECT_EQ(files::Read(file), text);
+
+            // Once flushed, the file reads whole, and the next start keeps no second copy.
+            preferences.Flush();
+            EXPECT_EQ(Contents(file).at("level"), PreferenceValues::mapped_type("3"));
+            const FilePreferences again(folder);
+            EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged-2"));
+            std::filesystem::remove(kept);
+        }
+    }
+}
+
+TEST_F(FilePreferencesTest, AFileThatCannotBeKeptWholeIsSetAsideAndTheBackupIsUsed)
+{
+    Save("old");
+    Save("new");
+    const std::string text = R"({"level":"3","tests":null})";
+    files::Replace(file, text);
+    disk.failingCall = 1;
+
+    FilePreferences preferences(folder, disk);
+    EXPECT_EQ(host.TakeErrors("cannot be kept whole"), 1);
+    EXPECT_EQ(preferences.GetString("level"), "old");
+    EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(FilePreferencesTest, AnEntryThatTheGameDeletesNeverComesBackFromTheBackup)
+{
+    // As an earlier version left it, which kept every entry in the backup, deleted or not.
+    const PreferenceValues staleBackup = {{"flags", "x"}, {"level", "1"}, {"stars", 9}};
+    const std::set<std::string> deletable = {"flags"};
+    for (const std::string text : {R"({"level":"2"})", "{}", "nonsense"}) {
+        SCOPED_TRACE(text);
+        StartOver();
+        files::Replace(backup, FormatPreferences(staleBackup));
+        files::Replace(file, text);
+
+        FilePreferences preferences(folder, Disk::Real(), deletable);
+        EXPECT_FALSE(preferences.HasKey("flags"));
+        EXPECT_EQ(preferences.RestoreBackup("flags"), std::nullopt);
+        EXPECT_EQ(preferences.GetInt("stars"), 9);
+        EXPECT_EQ(preferences.GetString("level"), text == R"({"level":"2"})" ? "2" : "1");
+        preferences.Flush();
+        EXPECT_FALSE(Contents(file).contains("flags"));
+    }
+}
+
+TEST_F(FilePreferencesTest, ADeletionOutlivesABackupThatCannotBeWritten)
+{
+    FilePreferences first(folder, Disk::Real(), {"flags"});
+    first.SetString("flags", "x");
+    first.Flush();
+    first.SetString("level", "1");
+    first.Flush();
+    std::filesystem::create_directories(folder / "prefs.json.bak.tmp");
+    first.DeleteKey("flags");
+    first.Flush();
+    ExpectError("no fresh backup");
+
+    EXPECT_FALSE(FilePreferences(folder, Disk::Real(), {"flags"}).HasKey("flags"));
+}
+
+TEST_F(FilePreferencesTest, ABackupThatCannotBeWrittenIsAnErrorOnceAndItsReturnIsToldOnce)
+{
+    Save("1");
+    const auto draft = folder / "prefs.json.bak.tmp";
+    std::filesystem::create_directories(draft);
+    FilePreferences preferences(folder);
+    for (const std::string level : {"2", "3", "4"}) {
+        preferences.SetString("level", level);
+        preferences.Flush();
+    }
+    EXPECT_EQ(host.TakeErrors("The save has no fresh backup"), 1);
+    EXPECT_EQ(preferences.FlushFailure(), std::nullopt);
+    EXPECT_EQ(host.FlushedString("level"), "4");
+
+    std::filesystem::remove(draft);
+    const auto isToldAgain = [&] {
+        return std::ranges::count_if(host.log, [](const LogEntry& entry) {
+            return entry.text.find("a fresh backup again") != std::string::npos;
+        });
+    };
+    for (const std::string level : {"5", "6"}) {
+        preferences.SetString("level", level);
+        preferences.Flush();
+        EXPECT_EQ(isToldAgain(), 1);
+    }
+    EXPECT_EQ(Contents(backup).at("level"), PreferenceValues::mapped_type("5"));
 }
 
 TEST_F(FilePreferencesTest, WhatIsDeletedStaysDeletedThoughTheBackupHeldIt)
@@ -251,7 +390,9 @@ TEST_F(FilePreferencesTest, AFlushThatFailsAtAnySystemCallLeavesAWholeFileAndIsT
                 break;
             }
 
-            const bool isReported = host.TakeErrors("Input/output error") > 0;
+            const bool isReported = host.TakeErrors("The game was not saved. ") > 0;
+            const bool isBackupReported = host.TakeErrors("no fresh backup") > 0;
+            EXPECT_TRUE(isReported || isBackupReported);
             EXPECT_TRUE(host.HasLogged("Input/output error"));
             EXPECT_TRUE(host.FlushedString("level") == "new" || (isReported && host.FlushedString("level") == "old"));
             EXPECT_FALSE(host.HasLogged("set aside"));

@@ -1,10 +1,14 @@
-// What the player is told when the game's saves stop reaching the disk.
+// What the player is told when the game's saves stop reaching the disk, and what a damaged save still keeps.
 
 #include <cerrno>
 
 #include <gmock/gmock.h>
 
+#include "app/profile/AdventureProgress.h"
+#include "app/profile/Profile.h"
 #include "engine/graphics/Image.h"
+#include "engine/io/Files.h"
+#include "host/system/HostJson.h"
 #include "support/GameTest.h"
 #include "ui/UI.h"
 
@@ -83,6 +87,38 @@ TEST_F(SavesJourney, NewsThatComesWhileAnAlertIsOpenIsToldAtTheNextFlush)
     ExpectError("No space left on device");
     PauseAndResume();
     EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Saved"));
+}
+
+class DamagedSaveJourney : public GameTest {
+protected:
+    const std::filesystem::path folder = host.device.DataFolder();
+};
+
+TEST_F(DamagedSaveJourney, AnEntryOfAnotherKindInASaveWithNoBackupCostsOnlyItself)
+{
+    const int bucks = std::stoi(EarlierRun([&] {
+        game.StartWith({.level = 185, .items = {{"bucks", 500}}});
+        return std::to_string(game.Items("bucks"));
+    }));
+    auto values = ParsePreferences(files::Read(folder / "prefs.json").value())->values;
+    ASSERT_TRUE(values.erase("tests"));
+    const std::string rest = FormatPreferences(values);
+
+    for (const std::string value : {"null", "true", "7.5", R"(["a"])", R"({"tests":{}})"}) {
+        SCOPED_TRACE(value);
+        const std::string text = R"({"tests":)" + value + "," + rest.substr(rest.find('{') + 1);
+        files::Replace(folder / "prefs.json", text);
+        std::filesystem::remove(folder / "prefs.json.bak");
+        EarlierRun([&] {
+            host.ReopenPreferences();
+            game.Start();
+            ExpectError(R"("tests" holds neither a text nor an integer)");
+            EXPECT_EQ(Profile::adventure.data->currentLevel, 185);
+            EXPECT_EQ(game.Items("bucks"), bucks);
+        });
+        EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
+        std::filesystem::remove(folder / "prefs.json.damaged-1");
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Application.h"
 #include "engine/io/Resources.h"
 #include "host/system/CurlWeb.h"
 #include "host/system/FilePreferences.h"
@@ -31,14 +32,14 @@ void TestHost::UseRealWeb()
 void TestHost::ReopenPreferences(Disk& disk)
 {
     if (savesToDisk)
-        preferences = std::make_unique<FilePreferences>(device.DataFolder(), disk);
+        preferences = std::make_unique<FilePreferences>(device.DataFolder(), disk, Application::DeletablePreferences());
     else
         preferences = std::make_unique<MemoryPreferences>();
 }
 
 std::optional<std::string> TestHost::FlushedString(const std::string& key) const
 {
-    return FilePreferences(device.DataFolder()).GetString(key);
+    return FilePreferences(device.DataFolder(), Disk::Real(), Application::DeletablePreferences()).GetString(key);
 }
 
 int TestHost::TakeErrors(std::string_view part)

@@ -92,11 +92,6 @@ void ProfileModuleBase::SaveIfDirty()
         SaveLocal();
 }
 
-void ProfileModuleBase::ClearLocal()
-{
-    Preferences::Get().DeleteKey(GetModuleName());
-}
-
 template <class T>
 std::string ProfileModule<T>::GetJson() const
 {

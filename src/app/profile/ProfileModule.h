@@ -23,8 +23,6 @@ public:
     void SaveLocal();
     /// Makes a pending save now.
     void SaveIfDirty();
-    /// Deletes the stored text, and leaves the record as it is.
-    void ClearLocal();
 
     virtual std::string GetJson() const = 0;
 

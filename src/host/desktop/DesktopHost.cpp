@@ -73,9 +73,10 @@ void DesktopHost::CatchSignals()
         std::signal(number, SIG_IGN);
 }
 
-DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize)
-    : dataFolder(folder), preferences(dataFolder.Path()), window(windowSize), device(dataFolder.Path(), window),
-      remoteConfig(Deployment::current.remoteConfig, dataFolder.Path())
+DesktopHost::DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize,
+                         const std::set<std::string>& deletablePreferences)
+    : dataFolder(folder), preferences(dataFolder.Path(), Disk::Real(), deletablePreferences), window(windowSize),
+      device(dataFolder.Path(), window), remoteConfig(Deployment::current.remoteConfig, dataFolder.Path())
 {
     ReturnLargeBlocksWhenFreed();
     Scene::Resize(window.Pixels());

@@ -21,7 +21,9 @@ public:
     /// From now on SIGINT, SIGTERM and SIGHUP end Run, even one that has yet to begin, rather than the process.
     static void CatchSignals();
 
-    DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize);
+    /// `deletablePreferences` are the keys of the entries that the game deletes by itself.
+    DesktopHost(const std::filesystem::path& folder, std::optional<glm::ivec2> windowSize,
+                const std::set<std::string>& deletablePreferences);
 
     /// Runs frames until the window is closed or the process is told to end, then pauses and flushes. It is an error
     /// when that last flush fails, so that the game does not end as if it were saved.

@@ -31,17 +31,30 @@ Disk& Disk::Real()
 
 void Disk::Replace(const std::filesystem::path& file, std::string_view bytes)
 {
+    Put(file, bytes, &Disk::Rename, "replace");
+}
+
+void Disk::Create(const std::filesystem::path& file, std::string_view bytes)
+{
+    // A second link rather than a rename, which would replace whatever holds the name.
+    Put(file, bytes, &Disk::Link, "create");
+}
+
+void Disk::Put(const std::filesystem::path& file, std::string_view bytes, Placing place, std::string_view action)
+{
     const auto draft = std::filesystem::path(file).concat(".tmp");
     try {
         // The draft is made afresh, so that whatever was left or planted under its name, a link above all, leads the
         // bytes nowhere else. Removing a link leaves what it points to alone.
         unlink(draft.c_str());
         WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
-        Check(Rename(draft.c_str(), file.c_str()), "replace", file);
+        Check((this->*place)(draft.c_str(), file.c_str()), action, file);
     } catch (const Error&) {
         unlink(draft.c_str());
         throw;
     }
+    // Linked, the draft still holds its own name.
+    unlink(draft.c_str());
     // The new name lasts only once its folder is on disk too.
     WriteAndSync(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
 }
@@ -89,6 +102,11 @@ int Disk::Close(int descriptor)
 int Disk::Rename(const char* from, const char* to)
 {
     return std::rename(from, to);
+}
+
+int Disk::Link(const char* from, const char* to)
+{
+    return link(from, to);
 }
 
 } // namespace zelkor

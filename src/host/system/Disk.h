@@ -27,6 +27,8 @@ public:
 
     /// Leaves the old file or the new one, whole, and writes through no link. A failure is an error.
     void Replace(const std::filesystem::path& file, std::string_view bytes);
+    /// The same for a name that nothing holds, not even a link: it never takes the place of what is there.
+    void Create(const std::filesystem::path& file, std::string_view bytes);
 
 protected:
     virtual int Open(const char* path, int flags);
@@ -34,8 +36,12 @@ protected:
     virtual int Sync(int descriptor);
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
+    virtual int Link(const char* from, const char* to);
 
 private:
+    using Placing = int (Disk::*)(const char* from, const char* to);
+    /// Writes a draft beside the file, then gives the draft the file's name through `place`.
+    void Put(const std::filesystem::path& file, std::string_view bytes, Placing place, std::string_view action);
     void WriteAndSync(const std::filesystem::path& path, int flags, std::string_view bytes);
 };
 

@@ -1,5 +1,7 @@
 #include "host/system/FilePreferences.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "host/system/HostJson.h"
@@ -7,29 +9,25 @@
 namespace zelkor {
 namespace {
 
-void SetAside(const std::filesystem::path& file)
+std::filesystem::path FreeName(const std::filesystem::path& file)
 {
     std::filesystem::path place;
-    for (int number = 1; place.empty() || std::filesystem::exists(place); ++number)
+    for (int number = 1; place.empty() || std::filesystem::exists(std::filesystem::symlink_status(place)); ++number)
         place = fmt::format("{}.damaged-{}", file.c_str(), number);
+    return place;
+}
+
+void SetAside(const std::filesystem::path& file)
+{
+    const auto place = FreeName(file);
     std::filesystem::rename(file, place);
     Log::Warning("{} cannot be read and was set aside as {}", file.c_str(), place.filename().c_str());
 }
 
-/// Nothing when there is no text, or when it does not read; such a file is set aside.
-std::optional<PreferenceValues> Parse(const std::filesystem::path& file, const std::optional<std::string>& text)
-{
-    if (!text)
-        return std::nullopt;
-    if (auto values = ParsePreferences(*text))
-        return values;
-    SetAside(file);
-    return std::nullopt;
-}
-
 } // namespace
 
-FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk)
+FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk,
+                                 const std::set<std::string>& deletable)
     : disk(disk), file(folder / "prefs.json"), backup(folder / "prefs.json.bak")
 {
     // Both are read before either is touched, so that a file which is not ours to read stops the game with nothing
@@ -39,6 +37,8 @@ FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk
     saved = Parse(file, fileText);
     const auto backupValues = Parse(backup, backupText);
     earlier = backupValues.value_or(PreferenceValues());
+    for (const std::string& key : deletable)
+        earlier.erase(key);
     if (saved)
         TakeWhatTheFileLacks();
     else if (backupValues) {
@@ -48,6 +48,38 @@ FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk
     values = saved.value_or(PreferenceValues());
 }
 
+std::optional<PreferenceValues> FilePreferences::Parse(const std::filesystem::path& path,
+                                                       const std::optional<std::string>& text)
+{
+    if (!text)
+        return std::nullopt;
+    auto stored = ParsePreferences(*text);
+    if (stored && !stored->passedOver.empty() && !KeepWhole(path, *text, stored->passedOver))
+        stored.reset();
+    if (!stored) {
+        SetAside(path);
+        return std::nullopt;
+    }
+    // Both files are written afresh at the next flush, so that the next start keeps no second copy.
+    isFileInDoubt = isFileInDoubt || !stored->passedOver.empty();
+    return std::move(stored->values);
+}
+
+bool FilePreferences::KeepWhole(const std::filesystem::path& path, const std::string& text,
+                                const std::vector<std::string>& passedOver)
+{
+    const auto place = FreeName(path);
+    try {
+        disk.Create(place, text);
+    } catch (const Error& error) {
+        Log::Error("{} cannot be kept whole, and is set aside: {}", path.c_str(), error.what());
+        return false;
+    }
+    Log::Error("{} is read without what cannot be taken, and is kept whole as {}: {}", path.c_str(),
+               place.filename().c_str(), fmt::join(passedOver, "; "));
+    return true;
+}
+
 void FilePreferences::TakeWhatTheFileLacks()
 {
     int taken = 0;
@@ -55,8 +87,12 @@ void FilePreferences::TakeWhatTheFileLacks()
         taken += saved->try_emplace(key, value).second;
     if (taken == 0)
         return;
-    Log::Warning("{} lacks {} entries that {} holds, and they are taken from there", file.c_str(), taken,
-                 backup.filename().c_str());
+    if (taken == 1)
+        Log::Warning("{} lacks an entry that {} holds, and it is taken from there", file.c_str(),
+                     backup.filename().c_str());
+    else
+        Log::Warning("{} lacks {} entries that {} holds, and they are taken from there", file.c_str(), taken,
+                     backup.filename().c_str());
     isFileInDoubt = true;
 }
 
@@ -105,8 +141,12 @@ void FilePreferences::BackUp()
     try {
         disk.Replace(backup, FormatPreferences(kept));
     } catch (const Error& error) {
-        Log::Warning("The save has no fresh backup. {}", error.what());
+        if (!std::exchange(isBackupFailing, true))
+            Log::Error("The save has no fresh backup until one can be written. {}", error.what());
+        return;
     }
+    if (std::exchange(isBackupFailing, false))
+        Log::Message("The save has a fresh backup again");
 }
 
 } // namespace zelkor

@@ -6,20 +6,45 @@
 
 namespace zelkor {
 
-std::optional<PreferenceValues> ParsePreferences(std::string_view text)
+namespace {
+
+/// Nothing for a value that is neither a text nor an integer, which is passed over whole.
+std::optional<PreferenceValues::mapped_type> ReadValue(JsonReader& reader)
+{
+    const auto kind = reader.Peek();
+    if (kind == JsonReader::Kind::String)
+        return reader.ReadString();
+    // The number is read again from a copy, so that one with a fraction fails there and the object reads on.
+    JsonReader number = reader;
+    reader.Skip();
+    if (kind != JsonReader::Kind::Number)
+        return std::nullopt;
+    try {
+        return number.ReadInt();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<StoredPreferences> ParsePreferences(std::string_view text)
 {
     try {
-        PreferenceValues values;
+        StoredPreferences stored;
         JsonReader reader(text);
         reader.BeginObject();
         while (const auto key = reader.NextKey()) {
-            if (reader.Peek() == JsonReader::Kind::String)
-                values[*key] = reader.ReadString();
+            auto value = ReadValue(reader);
+            if (stored.values.erase(*key) > 0)
+                stored.passedOver.push_back(fmt::format("\"{}\" is written again further on", *key));
+            if (value)
+                stored.values.emplace(*key, std::move(*value));
             else
-                values[*key] = reader.ReadInt();
+                stored.passedOver.push_back(fmt::format("\"{}\" holds neither a text nor an integer", *key));
         }
         reader.ExpectEnd();
-        return values;
+        return stored;
     } catch (const Error&) {
         return std::nullopt;
     }

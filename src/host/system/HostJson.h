@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Deployment.h"
 #include "host/system/MemoryPreferences.h"
@@ -8,8 +10,16 @@
 /// The JSON form of the host's two files, prefs.json and deployment.json.
 namespace zelkor {
 
-/// Nothing unless the whole text is one object of texts and integers.
-std::optional<PreferenceValues> ParsePreferences(std::string_view text);
+/// What one prefs.json holds, entry by entry.
+struct StoredPreferences {
+    PreferenceValues values;
+    /// Why each entry that is not in `values` was passed over, naming its key.
+    std::vector<std::string> passedOver;
+};
+
+/// Nothing unless the whole text is one well-formed object. Only texts and integers are taken, and of a key written
+/// more than once only the last writing counts, as other readers of JSON would have it.
+std::optional<StoredPreferences> ParsePreferences(std::string_view text);
 std::string FormatPreferences(const PreferenceValues& values);
 
 /// The members that the file has replace those of the deployment. A file that does not read is an error.
