@@ -26,6 +26,7 @@
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
+#include "ui/dialogs/SavingAlert.h"
 #include "ui/graphics/CanvasAutoscaler.h"
 #include "ui/lang/Lang.h"
 #include "ui/panels/PanelManager.h"
@@ -73,6 +74,7 @@ void Application::LaunchGame()
     Application& application = Launch();
     application.startsGame = true;
     application.GetNode().Add<AdsPauseBehaviour>();
+    application.GetNode().Add<SavingAlert>();
 }
 
 SoundCfg& Application::snd()
