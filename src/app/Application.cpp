@@ -27,6 +27,7 @@
 #include "ui/UI.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/audio/SoundController.h"
+#include "ui/dialogs/SavingAlert.h"
 #include "ui/graphics/CanvasAutoscaler.h"
 #include "ui/lang/Lang.h"
 #include "ui/panels/PanelManager.h"
@@ -74,6 +75,7 @@ void Application::LaunchGame()
     Application& application = Launch();
     application.startsGame = true;
     application.GetNode().Add<AdsPauseBehaviour>();
+    application.GetNode().Add<SavingAlert>();
 }
 
 SoundCfg& Application::snd()

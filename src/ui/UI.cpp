@@ -3,7 +3,8 @@
 namespace zelkor {
 namespace {
 
-enum class Layer { Base = 0, Window = 2, SubWindow = 3, Bank = 4, Dialog = 5 };
+/// The alert lies above every dialog: its news may come while any of them is open, and its one button must be in reach.
+enum class Layer { Base = 0, Window = 2, SubWindow = 3, Bank = 4, Dialog = 5, Alert = 6 };
 
 /// Like the scene it is never destructed.
 auto& screens = *new std::vector<Panel*>;
@@ -28,7 +29,7 @@ Panel& UI::adventureMenuPanel = Register("UI/Adventure/AdventureMenuPanel", Laye
 Panel& UI::boosterOpenedPanel = Register("UI/Level/BoosterOpenedPanel", Layer::Base);
 Panel& UI::settingsPanel = Register("UI/Menu/SettingsPanel", Layer::Window);
 Panel& UI::puzzleCompletedPanel = Register("UI/Adventure/PuzzleCompletedPanel", Layer::Window);
-Panel& UI::alertPanel = Register("UI/Menu/AlertPanel", Layer::Dialog);
+Panel& UI::alertPanel = Register("UI/Menu/AlertPanel", Layer::Alert);
 Panel& UI::profilePanel = Register("UI/Profile/ProfilePanel", Layer::Window);
 Panel& UI::editProfilePanel = Register("UI/Profile/EditProfilePanel", Layer::SubWindow);
 Panel& UI::rateUsPanel = Register("UI/Menu/RateUsPanel", Layer::Dialog);

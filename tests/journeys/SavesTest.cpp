@@ -6,11 +6,16 @@
 
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
+#include "app/profile/features/TutorialProgress.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/Files.h"
 #include "host/system/HostJson.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
+#include "support/LevelDriver.h"
 #include "ui/UI.h"
+#include "ui/dialogs/AlertPanel.h"
+#include "ui/panels/PanelManager.h"
 
 namespace zelkor {
 namespace {
@@ -32,22 +37,19 @@ private:
 
 class SavesJourney : public GameTest {
 protected:
-    void SetUp() override
-    {
-        host.ReopenPreferences(disk);
-        game.StartWith({.level = 30});
-    }
+    SavesJourney() { host.ReopenPreferences(disk); }
 
     /// Pauses, which flushes, and resumes.
     void PauseAndResume() { game.Pause().Resume().Wait(1s); }
 
-    /// What the alert says, and closes it; empty when there is none.
+    /// What the alert says, and closes it; empty when there is none. Another alert may come at once in its place.
     std::string ReadAndCloseTheAlert()
     {
         if (!game.Sees("AlertPanel"))
             return {};
         const std::string text = game.Text("AlertPanel/title") + ": " + game.Text("AlertPanel/textLabel");
-        game.Tap("AlertPanel/btn").WaitUntil([] { return !UI::alertPanel.isShow; });
+        const Handle<PanelBehaviour> read = UI::alertPanel.behaviour;
+        game.Tap("AlertPanel/btn").WaitUntil([&] { return !read; });
         return text;
     }
 
@@ -59,6 +61,7 @@ protected:
 
 TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceThatItIsSavedAgain)
 {
+    game.StartWith({.level = 30});
     disk.isFull = true;
     PauseAndResume();
     EXPECT_EQ(AlertPicture(), "UI/Alert/Puzzled");
@@ -77,16 +80,37 @@ TEST_F(SavesJourney, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndOnceTh
     EXPECT_EQ(ReadAndCloseTheAlert(), "");
 }
 
-TEST_F(SavesJourney, NewsThatComesWhileAnAlertIsOpenIsToldAtTheNextFlush)
+TEST_F(SavesJourney, NewsThatComesWhileAnAlertIsOpenIsToldAsSoonAsItCloses)
 {
+    game.StartWith({.level = 30});
     disk.isFull = true;
     PauseAndResume();
     disk.isFull = false;
     PauseAndResume();
     EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Not saved"));
     ExpectError("No space left on device");
-    PauseAndResume();
     EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Saved"));
+}
+
+// The tutorial leaves a new player no reason to pause, so news that waited for another flush would come only at
+// closing.
+TEST_F(SavesJourney, ANewPlayerOnAFullDiskIsToldOverTheTutorialAndPlaysOn)
+{
+    disk.isFull = true;
+    game.Start().Wait(1s);
+    ASSERT_TRUE(TutorialManager::isTutorial);
+    AlertPanel::Show(LangKey("#ad_failed_text"), LangKey("#ad_failed_header"));
+    PauseAndResume();
+    ExpectError("No space left on device");
+
+    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("No video"));
+    EXPECT_EQ(PanelManager::GetTopPanel(), &UI::alertPanel);
+    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Not saved"));
+    EXPECT_EQ(PanelManager::GetTopPanel(), &UI::levelPanel);
+
+    LevelDriver(game).Drop(1, 3, 4);
+    game.Wait(2s);
+    EXPECT_EQ(Profile::tutorial.data->step, 3);
 }
 
 class DamagedSaveJourney : public GameTest {

@@ -5,6 +5,7 @@
 #include "app/profile/ProfileItems.h"
 #include "app/profile/ProfileSettings.h"
 #include "engine/graphics/Image.h"
+#include "engine/scene/Canvas.h"
 #include "engine/text/Label.h"
 #include "meta/profile/ProfileButton.h"
 #include "meta/wallet/WalletBehaviour.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/GiveItemPanel.h"
 #include "ui/dialogs/LanguagePanel.h"
 #include "ui/lang/Lang.h"
+#include "ui/panels/PanelManager.h"
 
 namespace zelkor {
 namespace {
@@ -60,6 +62,18 @@ TEST_F(DialogsTest, AnAlertLeavesOnlyByItsButtonAndIgnoresASecond)
     AlertPanel::Show("plain");
     EXPECT_FALSE(game.Sees("title"));
     EXPECT_EQ(game.Get("btn").FindBelow<Label>()->Text(), "OK");
+}
+
+TEST_F(DialogsTest, AnAlertStaysOnTopOfARewardThatComesAfterIt)
+{
+    AlertPanel::Show("news");
+    Give("bucks", 10);
+    game.Wait(400ms);
+    EXPECT_EQ(PanelManager::GetTopPanel(), &UI::alertPanel);
+    EXPECT_GT(game.Get("AlertPanel").Get<Canvas>().sortOrder, game.Get("GiveItemPanel").Get<Canvas>().sortOrder);
+    game.Tap("AlertPanel/btn");
+    EXPECT_FALSE(UI::alertPanel.isShow);
+    EXPECT_TRUE(UI::giveItemPanel.isShow);
 }
 
 TEST_F(DialogsTest, ARewardWithNoCounterIsCreditedAfterThreeSeconds)

@@ -18,7 +18,6 @@
 #include "core/json/JsonUtils.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Device.h"
-#include "ui/dialogs/SavingAlert.h"
 
 namespace zelkor {
 
@@ -70,7 +69,6 @@ void Profile::Flush()
     for (ProfileModuleBase* module : kModules)
         Guarded([&] { module->SaveIfDirty(); });
     Preferences::Get().Flush();
-    SavingAlert::Follow(Preferences::Get().FlushFailure());
 }
 
 std::string Profile::GetProfileJson()

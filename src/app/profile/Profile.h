@@ -34,8 +34,7 @@ public:
     /// Loads the other fourteen modules and counts the launch.
     static void LoadLocal();
 
-    /// Puts everything on disk now, the changes whose deferred save is still pending included. The player hears when
-    /// that starts to fail and when it works again.
+    /// Puts everything on disk now, the changes whose deferred save is still pending included.
     static void Flush();
 
     /// The whole profile as one text, for the debug console.

@@ -34,12 +34,8 @@ GalleryPage::Staging Giving(const char* item, int count, const char* source)
 const GalleryPage pages[] = {
     {"AlertPanel", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text"), LangKey("#ad_failed_header")); })},
     {"AlertPanel-noHeader", OverTheSky([] { AlertPanel::Show(LangKey("#ad_failed_text")); })},
-    {"AlertPanel-notSaved", OverTheSky([] { SavingAlert::Follow("No space left on device"); })},
-    {"AlertPanel-savedAgain", OverTheSky([] {
-         SavingAlert::Follow("No space left on device");
-         UI::alertPanel.Close();
-         SavingAlert::Follow(std::nullopt);
-     })},
+    {"AlertPanel-notSaved", OverTheSky([] { SavingAlert::Tell("No space left on device"); })},
+    {"AlertPanel-savedAgain", OverTheSky([] { SavingAlert::Tell(std::nullopt); })},
     {"GiveItemPanel", Giving("bucks", 1250, "piggy")},
     {"GiveItemPanel-booster", Giving("lightning", 2, "starfall")},
     {"LanguagePanel", OverTheSky([] { UI::languagePanel.Show(); })},
