@@ -105,8 +105,7 @@ template <class Value>
 void RequireShortNames(const NullableMap<Value>& things, std::string_view what)
 {
     for (const auto& [name, value] : things.OrEmpty()) {
-        Require(Utf8::Cut(name, kLongestName).size() == name.size(),
-                fmt::format("{} names of at most {} letters", what, kLongestName));
+        Require(!Utf8::IsLonger(name, kLongestName), fmt::format("{} names of at most {} letters", what, kLongestName));
     }
 }
 
