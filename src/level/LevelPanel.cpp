@@ -54,18 +54,11 @@ std::string Describe(GameMode mode)
     return mode == GameMode::Classic ? "The classic level" : "The tutorial's level";
 }
 
-/// An adventure level ends won only once each of its goals is reached, and one of nothing never is: neither play nor
-/// the debug win could end such a level. With no goal at all it would end won before a move.
+/// As they are played, that is scaled by the level's multiplier.
 void RequireGoalsToReach(const LevelGoals& goals)
 {
-    if (goals.goals.empty())
-        throw Error("It has no goal");
-    for (const GoalView* goal : goals.goals) {
-        if (!IsAdventureGoal(goal->goalName))
-            throw Error("Its goal {} is not counted on an adventure level", goal->goalName);
-        if (goal->required <= 0)
-            throw Error("Its goal {} asks for {}", goal->goalName, goal->required);
-    }
+    for (const GoalView* goal : goals.goals)
+        CheckAdventureGoal(goal->goalName, goal->required);
 }
 
 } // namespace
@@ -93,6 +86,7 @@ void LevelPanel::OnShow(const PanelData& data)
 {
     LevelData level = data.Get<LevelData>(0);
     Repair(level);
+    CheckLevel(level);
     isFromCache = data.Get<bool>(1);
     mode = data.Get<GameMode>(2);
     instance = this;

@@ -161,6 +161,7 @@ private:
     void OnDrown() override;
     void OnFloat() override;
 
+    /// Of a level that passed CheckLevel.
     void Adopt(const LevelData& level);
     void PlayOpening();
     float CountMoveTime();

@@ -16,8 +16,6 @@ namespace zelkor {
 namespace {
 
 constexpr int kSaveVersion = 2;
-/// The goals window presents them one by one, and the level waits for it.
-constexpr std::size_t kMostGoals = 20;
 
 int WholeSeconds(float seconds)
 {
@@ -28,11 +26,6 @@ int WholeSeconds(float seconds)
 
 void LevelPanel::Adopt(const LevelData& level)
 {
-    if (level.goals.IsNull())
-        throw Error("It has no goals");
-    if (level.goals->size() > kMostGoals)
-        throw Error("It has {} goals", level.goals->size());
-
     state = level.state;
     extraRules = level.extraRules;
     field->comboTurns = level.comboTurns;

@@ -159,7 +159,7 @@ TEST_F(PlayLevel, ALevelWhoseGoalIsNeverCountedGivesWayToOneThatCanBeWon)
     Start();
     // A score counted without a bar has no counter in the goals window to fly down, and no adventure level adds to it.
     play.Adventure(MakeLevel(Texts(4, "    "), {"s1"}, {{"classic_score", 0, 1000}})).WaitUntilPlayable();
-    ExpectError("Its goal classic_score is not counted on an adventure level");
+    ExpectError("a goal that is counted in place of classic_score");
     EXPECT_FALSE(UI::adventureGoalsPanel.isShow);
     for (const GoalView* goal : Level().goals->goals)
         EXPECT_TRUE(IsAdventureGoal(goal->goalName)) << goal->goalName;

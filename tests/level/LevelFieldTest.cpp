@@ -170,51 +170,8 @@ TEST_F(LevelFieldTest, TheBoardsTextsAreReadAndWrittenBack)
 
 TEST_F(LevelFieldTest, AMalformedLevelIsRefusedByName)
 {
-    const std::pair<std::string, void (*)(LevelData&)> faults[] = {
-        {"rows", [](LevelData& level) { level.rows = 4; }},
-        {"Row 1", [](LevelData& level) { level.field->at(1) = "  "; }},
-        {"0 by 3", [](LevelData& level) { level.cols = 0; }},
-        {"?", [](LevelData& level) { level.field->at(0) = " ? "; }},
-        // Three bytes, but two squares.
-        {"Row 2 of the field has 2 squares of 3", [](LevelData& level) { level.field->at(2) = "ré"; }},
-        {"Its goal gem_red asks for 0",
-         [](LevelData& level) {
-             level.goals = {{"gem_red", 0, 0}};
-         }},
-        {"Its goal score asks for 0",
-         [](LevelData& level) {
-             level.goals = {{"score", 0, 0}};
-         }},
-        {"bubbles",
-         [](LevelData& level) {
-             level.modifiers = {{"bubbles", ".."}};
-         }},
-        {"groups of 5",
-         [](LevelData& level) {
-             level.modifiers = {{"rocks", "0,0,2,2"}};
-         }},
-        {"groups of 5",
-         [](LevelData& level) {
-             level.modifiers = {{"rocks", "0,0,2,2,x"}};
-         }},
-        {"value 0",
-         [](LevelData& level) {
-             level.modifiers = {{"rocks", "0,0,2,2,0"}};
-         }},
-        {"off the board",
-         [](LevelData& level) {
-             level.modifiers = {{"rocks", "2,2,2,2,1"}};
-         }},
-        {"8 slots", [](LevelData& level) { level.numBlocks = 8; }},
-        {"s1,rr",
-         [](LevelData& level) {
-             level.queue = {"s1", "s1", "s1", "s1,rr"};
-         }},
-        {"kind", [](LevelData& level) { level.defaultEmitter = "kind"; }},
-        {"no goals", [](LevelData& level) { level.goals = nullptr; }},
-    };
     Start({.level = 2});
-    for (const auto& [words, spoil] : faults) {
+    for (const auto& [words, spoil] : kLevelFaults) {
         LevelData level = MakeLevel(Texts(3, "   "));
         spoil(level);
         EXPECT_TRUE(play.Adventure(level).IsActive()) << "another level stands in";

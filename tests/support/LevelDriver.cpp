@@ -38,6 +38,66 @@ bool IsAtRest(const LevelBlock* piece)
 
 } // namespace
 
+const std::vector<LevelFault> kLevelFaults = {
+    {"rows", [](LevelData& level) { level.rows = 4; }},
+    {"row 1", [](LevelData& level) { level.field->at(1) = "  "; }},
+    {"0 by 3", [](LevelData& level) { level.cols = 0; }},
+    {"40 by 40", [](LevelData& level) { level.cols = level.rows = 40; }},
+    {"?", [](LevelData& level) { level.field->at(0) = " ? "; }},
+    // No theme draws it.
+    {"\"é\"", [](LevelData& level) { level.field->at(0) = "ééé"; }},
+    // Three bytes, but two squares.
+    {"3 squares in row 2", [](LevelData& level) { level.field->at(2) = "ré"; }},
+    {"gem_red asks for 0",
+     [](LevelData& level) {
+         level.goals = {{"gem_red", 0, 0}};
+     }},
+    {"score asks for 0",
+     [](LevelData& level) {
+         level.goals = {{"score", 0, 0}};
+     }},
+    {"in place of classic_score",
+     [](LevelData& level) {
+         level.goals = {{"classic_score", 0, 10}};
+     }},
+    {"1 to 20 goals", [](LevelData& level) { level.goals = nullptr; }},
+    {"1 to 20 goals",
+     [](LevelData& level) {
+         level.goals = std::vector<GoalData>(21, {"score", 0, 10});
+     }},
+    {"bubbles",
+     [](LevelData& level) {
+         level.modifiers = {{"bubbles", ".."}};
+     }},
+    {"groups of 5",
+     [](LevelData& level) {
+         level.modifiers = {{"rocks", "0,0,2,2"}};
+     }},
+    {"groups of 5",
+     [](LevelData& level) {
+         level.modifiers = {{"rocks", "0,0,2,2,x"}};
+     }},
+    {"value 0",
+     [](LevelData& level) {
+         level.modifiers = {{"rocks", "0,0,2,2,0"}};
+     }},
+    {"off the board",
+     [](LevelData& level) {
+         level.modifiers = {{"rocks", "2,2,2,2,1"}};
+     }},
+    {"keys on the board",
+     [](LevelData& level) {
+         level.modifiers = {{"keys", "3,0"}};
+     }},
+    {"8 slots", [](LevelData& level) { level.numBlocks = 8; }},
+    {"in place of ?", [](LevelData& level) { level.itemMixins = {"?"}; }},
+    {"s1,rr",
+     [](LevelData& level) {
+         level.queue = {"s1", "s1", "s1", "s1,rr"};
+     }},
+    {"kind", [](LevelData& level) { level.defaultEmitter = "kind"; }},
+};
+
 LevelData MakeLevel(const std::vector<std::string>& rows, const std::vector<std::string>& queue,
                     std::vector<GoalData> goals)
 {

@@ -18,6 +18,14 @@ class LevelPanel;
 LevelData MakeLevel(const std::vector<std::string>& rows, const std::vector<std::string>& queue = {},
                     std::vector<GoalData> goals = {});
 
+/// A way to spoil a level of three by three blank squares so that it cannot be built, and words of the error that
+/// refuses it. The level builder and the check of a pack refuse each alike.
+struct LevelFault {
+    std::string_view words;
+    void (*spoil)(LevelData&);
+};
+extern const std::vector<LevelFault> kLevelFaults;
+
 /// Plays levels as a player does, by dragging through the real input path. Slots count from 0, and a piece is aimed by
 /// its anchor: the square under the top left corner of its box.
 ///

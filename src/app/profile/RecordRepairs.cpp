@@ -52,16 +52,11 @@ void LimitEach(NullableMap<int>& counts, int most = kLargestCount)
 /// An avatar of a collection is named by the collection and its number, up to 13.
 constexpr std::size_t kLongestAvatar = kLongestName + 2;
 
-bool IsLonger(std::string_view text, std::size_t letters)
-{
-    return Utf8::Cut(text, letters).size() < text.size();
-}
-
 /// For a text that the game writes from limited input: a longer one did not come from the game, and could take the
 /// machine to lay out or to log.
 void LimitText(NullableText& text, std::size_t letters)
 {
-    if (!text || !IsLonger(*text, letters))
+    if (!text || !Utf8::IsLonger(*text, letters))
         return;
     Log::Warning("A stored text of {} bytes is longer than the game writes, and is cut to {} letters", text->size(),
                  letters);
@@ -71,11 +66,12 @@ void LimitText(NullableText& text, std::size_t letters)
 /// Names of things from the documents, which hold no longer ones: a longer name names nothing that the game knows.
 void DropLongNames(NullableMap<int>& counts, std::size_t letters)
 {
-    if (!counts || std::ranges::none_of(*counts, [=](const auto& entry) { return IsLonger(entry.first, letters); }))
+    if (!counts ||
+        std::ranges::none_of(*counts, [=](const auto& entry) { return Utf8::IsLonger(entry.first, letters); }))
         return;
     TextMap<int> kept;
     for (const auto& [name, count] : *counts) {
-        if (!IsLonger(name, letters))
+        if (!Utf8::IsLonger(name, letters))
             kept[name] = count;
     }
     Log::Warning("{} stored names are longer than any that the game gives, and are dropped",

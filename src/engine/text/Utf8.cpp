@@ -58,9 +58,14 @@ std::string_view Utf8::Cut(std::string_view text, std::size_t letters)
     return text.substr(0, end);
 }
 
+bool Utf8::IsLonger(std::string_view text, std::size_t letters)
+{
+    return Cut(text, letters).size() < text.size();
+}
+
 std::string Utf8::Shorten(std::string_view text, std::size_t letters)
 {
-    if (Cut(text, letters).size() == text.size())
+    if (!IsLonger(text, letters))
         return std::string(text);
     return letters == 0 ? std::string() : std::string(Cut(text, letters - 1)) + "…";
 }

@@ -15,6 +15,8 @@ public:
     static std::size_t Count(std::string_view text);
     /// The start of the text, up to its first `letters` letters, counted as Decode counts them.
     static std::string_view Cut(std::string_view text, std::size_t letters);
+    /// Whether the text has more letters than that, counted as Decode counts them, and reading no further than them.
+    static bool IsLonger(std::string_view text, std::size_t letters);
     /// The text when it has no more letters than that; otherwise as many, the last of them an ellipsis.
     static std::string Shorten(std::string_view text, std::size_t letters);
 

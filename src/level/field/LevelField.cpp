@@ -88,9 +88,6 @@ void LevelField::Clear()
 
 void LevelField::CreateCells(int newCols, int newRows)
 {
-    if (std::min(newCols, newRows) < 1 || std::max(newCols, newRows) > BoardMask::kLargestSide)
-        throw Error("A board cannot be {} by {}", newCols, newRows);
-
     cols = newCols;
     rows = newRows;
     const LevelTheme& theme = *Level().theme;

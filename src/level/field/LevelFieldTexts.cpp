@@ -1,8 +1,5 @@
 // The board as text, in a designer's level and in a save alike. A malformed text is an error.
 
-#include <array>
-#include <charconv>
-
 #include "app/Cfg.h"
 #include "core/utils/ListExtensions.h"
 #include "engine/text/Utf8.h"
@@ -20,25 +17,6 @@ namespace {
 constexpr char kBubble = '.';
 /// The colour beneath an item that a designer writes straight into a row.
 constexpr const char* kInlineItemColor = "y";
-
-/// Reads "1,2,3,4" in groups of `Size`.
-template <size_t Size>
-std::vector<std::array<int, Size>> ReadGroups(const std::string& data)
-{
-    std::vector<std::array<int, Size>> groups;
-    const char* next = data.data();
-    const char* const end = next + data.size();
-    while (next != end) {
-        for (int& number : groups.emplace_back()) {
-            const bool isSeparated = next == data.data() || (next != end && *next++ == ',');
-            const auto [stop, error] = std::from_chars(next, end, number);
-            if (!isSeparated || error != std::errc())
-                throw Error("\"{}\" is not a list of whole numbers in groups of {}", data, Size);
-            next = stop;
-        }
-    }
-    return groups;
-}
 
 void Append(std::string& data, std::initializer_list<int> numbers)
 {
@@ -86,7 +64,7 @@ void LevelField::ApplyModifiers(const std::vector<CellModifierData>& modifiers)
 
 void LevelField::ItemCoordsModifier(const std::string& data, std::string_view item)
 {
-    for (const auto& [col, row] : ReadGroups<2>(data))
+    for (const auto& [col, row] : LevelData::Groups<2>(data))
         At(col, row).item = item;
 }
 
@@ -102,13 +80,10 @@ void LevelField::AddBubbles(const std::string& data)
 
 void LevelField::AddRocks(const std::string& data)
 {
-    for (const auto& [col, row, width, height, value] : ReadGroups<5>(data)) {
+    for (const auto& [col, row, width, height, value] : LevelData::Groups<5>(data)) {
         const RockTheme* look = LevelPanel::instance->theme->FindRockTheme(width, height);
         if (!look)
             continue;
-        // It would break at once, and take points off the goal.
-        if (value < 1)
-            throw Error("The rock at {},{} has the value {}", col, row, value);
 
         FieldCell& firstCell = At(col, row);
         auto& rock = look->rockTemplate.Instantiate<RockView>(*container);

@@ -33,8 +33,6 @@ bool IsStillInPlay(const std::string& mixin)
         return StarfallManager::isOngoing;
     if (mixin == FieldCell::kKey)
         return LevelController::isAvatarsWasActive;
-    if (mixin != FieldCell::kBucks && !ListExtensions::Contains(Cfg::gems, mixin))
-        throw Error("The item \"{}\" is unknown", mixin);
     return true;
 }
 
@@ -55,10 +53,6 @@ std::vector<std::string> ReadQueue(const std::vector<NullableText>& entries)
 
 void LevelBlocks::Init(const LevelData& levelData)
 {
-    // Each slot of a refill has a colour of its own.
-    if (levelData.numBlocks < 1 || levelData.numBlocks > std::ssize(Cfg::colors))
-        throw Error("A tray cannot have {} slots", levelData.numBlocks);
-
     isRotationMode = levelData.isRotationMode;
     extraBlock->Init(levelData);
     std::ranges::copy_if(levelData.itemMixins.OrEmpty(), std::back_inserter(itemMixins), IsStillInPlay);

@@ -27,7 +27,11 @@ void AvatarsManager::Init()
 bool AvatarsManager::CheckEvent(bool stopElapsed)
 {
     if (IsActive() && !GetCollectionData()) {
-        Log::Error("The avatar event ends: its collection {} is no longer configured", GetCollectionName());
+        // No collections at all is how a publisher turns the event off; losing only this one is a slip.
+        if (Cfg::avatars->collections.IsNullOrEmpty())
+            Log::Warning("The avatar event ends: it is turned off, as its configuration has no collections");
+        else
+            Log::Error("The avatar event ends: its collection {} is no longer configured", GetCollectionName());
         EndEvent();
     }
 

@@ -78,7 +78,10 @@ void StarfallManager::StopEvent(const Nullable<CalendarActiveRange>& range)
     UpdateStartedRange(range);
     if (!isOngoing || IsActivePhase())
         return;
-    if (const std::string& prizeSet = Profile::starfall.data->prizesType.OrEmpty(); !HasPrizeSet(prizeSet))
+    // No prizes at all is how a publisher turns the event off; losing only this set is a slip.
+    if (!HasPrizes())
+        Log::Warning("The starfall ends: it is turned off, as its configuration has no prizes");
+    else if (const std::string& prizeSet = Profile::starfall.data->prizesType.OrEmpty(); !HasPrizeSet(prizeSet))
         Log::Error("The starfall ends: its prize set \"{}\" is no longer configured", prizeSet);
     isOngoing = false;
     onStateChanged.Fire();

@@ -1,8 +1,10 @@
 #include "scheme/level/LevelData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/json/RecordFormatter.h"
+#include "engine/base/Error.h"
 #include "engine/text/Utf8.h"
 
 namespace zelkor {
@@ -67,5 +69,26 @@ std::vector<std::string> LevelData::Squares(std::string_view row)
         squares.push_back(Utf8::Encode({&letter, 1}));
     return squares;
 }
+
+template <std::size_t Size>
+std::vector<std::array<int, Size>> LevelData::Groups(std::string_view data)
+{
+    std::vector<std::array<int, Size>> groups;
+    const char* next = data.data();
+    const char* const end = next + data.size();
+    while (next != end) {
+        for (int& number : groups.emplace_back()) {
+            const bool isSeparated = next == data.data() || (next != end && *next++ == ',');
+            const auto [stop, error] = std::from_chars(next, end, number);
+            if (!isSeparated || error != std::errc())
+                throw Error("\"{}\" is not a list of whole numbers in groups of {}", data, Size);
+            next = stop;
+        }
+    }
+    return groups;
+}
+
+template std::vector<std::array<int, 2>> LevelData::Groups<2>(std::string_view data);
+template std::vector<std::array<int, 5>> LevelData::Groups<5>(std::string_view data);
 
 } // namespace zelkor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/json/Record.h"
 #include "scheme/level/GameState.h"
 
@@ -39,6 +41,9 @@ struct LevelData {
     /// The cells of a row of `field`, each as the text of its one letter, as Utf8 counts letters. The check of a level
     /// counts by the same rule, so that a row which passes is read as it was counted.
     static std::vector<std::string> Squares(std::string_view row);
+    /// The whole numbers of a modifier's text, "1,2,3,4", in groups of `Size` (2 or 5). Any other text is an error.
+    template <std::size_t Size>
+    static std::vector<std::array<int, Size>> Groups(std::string_view data);
 
     /// The format of a saved level; 0 in a designer's.
     int version = 0;

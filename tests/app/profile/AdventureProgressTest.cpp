@@ -9,6 +9,7 @@
 #include "scheme/level/LevelReplacementData.h"
 #include "support/GameData.h"
 #include "support/GameTest.h"
+#include "support/LevelDriver.h"
 
 namespace zelkor {
 namespace {
@@ -94,7 +95,8 @@ TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeWonGivesWayAndNamesTh
         {107, [](LevelData& level) { level.levelGoalMultiplier = 0; }, "a goal multiplier above 0, on level 107"},
         {108, [](LevelData& level) { level.levelGoalMultiplier = -0.0f; }, "a goal multiplier above 0, on level 108"},
         {200, [](LevelData& level) { level.levelGoalMultiplier = -2; }, "a goal multiplier above 0, on level 200"},
-        {101, [](LevelData& level) { level.goals->front().required = 0; }, "a goal that can be reached, on level 101"},
+        {101, [](LevelData& level) { level.goals->front().required = 0; },
+         "a goal that can be reached, where score asks for 0, on level 101"},
         {103, [](LevelData& level) { level.goals->front().name = "classic_score"; },
          "a goal that is counted in place of classic_score, on level 103"},
         {104, [](LevelData& level) { level.goals->front().name = "gem_pink"; },
@@ -105,7 +107,7 @@ TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeWonGivesWayAndNamesTh
              level.cols = 3;
              level.field = {"ré"};
          },
-         "a cell of a level's field, on level 102"},
+         "3 squares in row 0 of the field, on level 102"},
     };
     for (const Case& each : cases) {
         LevelPackData pack = Pack(101);
@@ -114,6 +116,23 @@ TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeWonGivesWayAndNamesTh
         NumberAt(1);
         EXPECT_NE(NumberAt(each.number), each.number) << "the build's pack serves";
         ExpectError(fmt::format("adventure_1 is not used: it lacks {}", each.words));
+    }
+}
+
+TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeBuiltGivesWayAndNamesTheLevel)
+{
+    for (const auto& [words, spoil] : kLevelFaults) {
+        SCOPED_TRACE(words);
+        LevelPackData pack = Pack(101);
+        LevelData& level = pack.levels->at(84);
+        level = MakeLevel({"   ", "   ", "   "}, {}, {{"score", 0, 185}});
+        spoil(level);
+        Serve(1, pack);
+        NumberAt(1);
+        EXPECT_NE(NumberAt(185), 185) << "the build's pack serves";
+        EXPECT_THAT(host.TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                           testing::HasSubstr("adventure_1 is not used"), testing::HasSubstr(words),
+                                           testing::HasSubstr("on level 185"))));
     }
 }
 

@@ -198,6 +198,16 @@ TEST_F(AvatarRules, AnEventWhoseCollectionLeftTheConfigurationEnds)
     ExpectError("no longer configured");
 }
 
+TEST_F(AvatarRules, AnEventThatIsTurnedOffEndsWithAWarning)
+{
+    StartFirst();
+    Cfg::avatars->collections = nullptr;
+    EXPECT_FALSE(AvatarsManager::CheckEvent(false));
+    EXPECT_FALSE(AvatarsManager::IsActive());
+    EXPECT_TRUE(host.HasLogged("The avatar event ends: it is turned off"));
+    EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(AvatarRules, ADocumentWithoutCollectionsTurnsTheEventOffWithAWarning)
 {
     OverrideDocument<AvatarsData>(host, "avatars", [](AvatarsData& settings) { settings.collections = nullptr; });

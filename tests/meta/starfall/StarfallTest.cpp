@@ -258,5 +258,16 @@ TEST_F(Starfall, EndsWhenItsPrizeSetLeavesTheConfiguration)
     ExpectError("\"retired\" is no longer configured");
 }
 
+TEST_F(Starfall, EndsWithAWarningWhenItIsTurnedOff)
+{
+    Start(30);
+    game.Tap("StarfallPanel/closeBtn");
+    Cfg::starfall->prizes = nullptr;
+    game.Tap("starfallBtn").Wait(200ms);
+    EXPECT_FALSE(StarfallManager::isOngoing);
+    EXPECT_TRUE(host.HasLogged("The starfall ends: it is turned off"));
+    EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace zelkor
