@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "host/system/Disk.h"
+#include "engine/io/Disk.h"
 #include "host/system/MemoryPreferences.h"
 
 namespace zelkor {
