@@ -19,9 +19,9 @@ public:
     const std::string reason;
 };
 
-/// Writes files that a crash or a power cut cannot leave half done, and that the game alone writes: every file that
-/// the game replaces goes through here. Each system call is a function of its own, so that a test can make any one of
-/// them fail.
+/// Writes files that a crash or a power cut cannot leave half done, through no link planted in their place. Every file
+/// that the game replaces goes through here. Each system call is a function of its own, so that a test can make any one
+/// of them fail.
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -53,7 +53,7 @@ private:
 
     void ReplaceAt(const Place& file, std::string_view bytes);
     void WriteAndSync(const Place& file, int flags, std::string_view bytes);
-    /// A path goes through the calls above alone, as a test expects of it.
+    /// A file named by a path goes through the calls above; one in a folder held open has no path to give them.
     int OpenAt(const Place& file, int flags);
     int RenameAt(const Place& from, const Place& to);
 };
