@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
+#include "engine/platform/Device.h"
 #include "host/services/StandIns.h"
 #include "host/system/FilePreferences.h"
 #include "host/system/Machine.h"
@@ -98,6 +99,58 @@ TEST_F(DataFolderTest, ALinkPlantedInTheDataFolderChangesNothingOutsideIt)
                 EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / writer.written)));
             }
         }
+    }
+}
+
+/// Counts the files and folders that it syncs.
+class SyncCountingDisk final : public Disk {
+public:
+    int syncs = 0;
+
+private:
+    int Sync(int descriptor) override
+    {
+        ++syncs;
+        return Disk::Sync(descriptor);
+    }
+};
+
+struct KeptFile {
+    const char* name;
+    std::function<void(Disk&)> write;
+};
+
+const KeptFile kKeptFiles[] = {
+    {"device-id", [](Disk& disk) { machine::ReadFacts(Device::Get().DataFolder(), disk); }},
+    {"installation-token", [](Disk& disk) { const LocalPushMessages messages(disk); }},
+};
+
+TEST_F(DataFolderTest, TheDeviceIdAndTheTokenAreSyncedWithTheirFolderAsTheSaveIs)
+{
+    for (const auto& kept : kKeptFiles) {
+        SCOPED_TRACE(kept.name);
+        SyncCountingDisk disk;
+        kept.write(disk);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / kept.name));
+        EXPECT_EQ(disk.syncs, 2);
+    }
+}
+
+TEST_F(DataFolderTest, ADeviceIdOrTokenThatCannotBeWrittenSaysWhy)
+{
+    for (const auto& kept : kKeptFiles) {
+        SCOPED_TRACE(kept.name);
+        const auto draft = folder / (std::string(kept.name) + ".tmp");
+        std::filesystem::create_directories(draft / "inside");
+        host.log.clear();
+
+        kept.write(Disk::Real());
+        host.TakeErrors();
+        const auto saysWhy = [&](const LogEntry& entry) {
+            return entry.text.find(draft.native() + ": File exists") != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(host.log, saysWhy), 1);
+        EXPECT_TRUE(std::filesystem::exists(draft / "inside"));
     }
 }
 

@@ -140,6 +140,39 @@ TEST_F(StandInsTest, APipePlantedAsAJournalNeitherHoldsTheGameNorTakesItsEvents)
     }
 }
 
+TEST_F(StandInsTest, AJournalThatCannotBeOpenedSaysWhyOnce)
+{
+    const auto journal = folder / "small";
+    std::filesystem::create_directory(folder / "outside");
+    files::Replace(folder / "outside/kept", "");
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    } plantings[] = {
+        {"a link", [&] { std::filesystem::create_symlink(folder / "outside/kept", journal); }, "it is a link"},
+        {"a hard link", [&] { std::filesystem::create_hard_link(folder / "outside/kept", journal); },
+         "it has another name too"},
+        {"a folder", [&] { std::filesystem::create_directory(journal); }, "Is a directory"},
+    };
+    for (const auto& planting : plantings) {
+        SCOPED_TRACE(planting.name);
+        std::filesystem::remove(journal);
+        planting.plant();
+        host.log.clear();
+
+        const EventJournal events(journal, 100);
+        events.Write("tick", {{"count", 1}});
+        events.Write("tick", {{"count", 2}});
+        const auto saysWhy = [&](const LogEntry& entry) {
+            return entry.type == LogType::Warning &&
+                   entry.text == fmt::format("Events are not kept in {}: {}", journal.c_str(), planting.reason);
+        };
+        EXPECT_EQ(std::ranges::count_if(host.log, saysWhy), 1);
+        EXPECT_EQ(files::Read(folder / "outside/kept"), "");
+    }
+}
+
 TEST_F(StandInsTest, AttributionHasAJournalOfItsOwnAndKeepsNoKey)
 {
     JournalAttribution attribution;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Preferences.h"
-#include "host/system/Disk.h"
 #include "support/TemporaryFolder.h"
 #include "support/fakes/FakeAds.h"
 #include "support/fakes/FakeDevice.h"

@@ -4,8 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,31 +25,12 @@ public:
             close(number);
     }
 
-    /// Whether the close succeeded too, for a file that was written.
-    bool Close() { return close(std::exchange(number, -1)) == 0; }
-
     int number;
 };
 
 [[noreturn]] void RefuseToRead(const std::filesystem::path& path, std::string_view reason)
 {
     throw Error("Cannot read {}: {}", path.c_str(), reason);
-}
-
-/// Makes the file, which must not exist yet, and follows no link to it.
-bool WriteNew(const std::filesystem::path& path, std::string_view bytes)
-{
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file.number < 0)
-        return false;
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.number, bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(written);
-        else if (errno != EINTR)
-            return false;
-    }
-    return file.Close();
 }
 
 /// Without waiting, so that a pipe in the file's place cannot hold the game before its first frame. -1 when there is
@@ -70,24 +49,39 @@ int OpenIfPresent(const std::filesystem::path& path)
     return -1;
 }
 
-std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
+/// Why the open file is not one to read, or nothing.
+std::optional<std::string> NotAFile(int file)
 {
     struct stat facts {};
-    if (fstat(file.number, &facts) != 0)
-        RefuseToRead(path, std::strerror(errno));
+    if (fstat(file, &facts) != 0)
+        return std::strerror(errno);
     if (S_ISDIR(facts.st_mode))
-        RefuseToRead(path, std::strerror(EISDIR));
+        return std::strerror(EISDIR);
     if (!S_ISREG(facts.st_mode))
-        RefuseToRead(path, "it is not a file");
+        return "it is not a file";
+    return std::nullopt;
+}
 
-    std::string bytes;
+/// False, with errno set, when a read fails.
+bool ReadToEnd(int file, std::string& bytes)
+{
     std::array<char, 1 << 16> chunk{};
-    for (ssize_t count; (count = read(file.number, chunk.data(), chunk.size())) != 0;) {
+    for (ssize_t count; (count = read(file, chunk.data(), chunk.size())) != 0;) {
         if (count < 0 && errno != EINTR)
-            RefuseToRead(path, std::strerror(errno));
+            return false;
         if (count > 0)
             bytes.append(chunk.data(), std::size_t(count));
     }
+    return true;
+}
+
+std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
+{
+    if (const auto reason = NotAFile(file.number))
+        RefuseToRead(path, *reason);
+    std::string bytes;
+    if (!ReadToEnd(file.number, bytes))
+        RefuseToRead(path, std::strerror(errno));
     return bytes;
 }
 
@@ -95,15 +89,11 @@ std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
 
 std::optional<std::string> Read(const std::filesystem::path& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
+    // Without waiting, so that a pipe in the file's place is passed over rather than waited on.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.number < 0)
         return std::nullopt;
-
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
+    return ReadOpen(file.number);
 }
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
@@ -114,30 +104,18 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
     return ReadAll(path, file);
 }
 
-void Replace(const std::filesystem::path& path, std::string_view bytes)
+std::optional<std::string> ReadOpen(int descriptor)
 {
-    std::filesystem::create_directories(path.parent_path());
-    const auto draft = std::filesystem::path(path).concat(".tmp");
-    // Made afresh, so that a link left under the draft's name leads the bytes nowhere else; removing a link leaves what
-    // it points to alone.
-    unlink(draft.c_str());
-    if (!WriteNew(draft, bytes)) {
-        unlink(draft.c_str());
-        throw Error("Cannot write {}", path.string());
-    }
-    std::filesystem::rename(draft, path);
+    std::string bytes;
+    if (NotAFile(descriptor) || !ReadToEnd(descriptor, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
-bool PassesALink(const std::filesystem::path& root, const std::filesystem::path& relativePath)
+void Replace(const std::filesystem::path& path, std::string_view bytes, Disk& disk)
 {
-    auto folder = root;
-    for (const auto& name : relativePath.relative_path().parent_path()) {
-        folder /= name;
-        std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
-            return true;
-    }
-    return false;
+    std::filesystem::create_directories(path.parent_path());
+    disk.Replace(path, bytes);
 }
 
 bool StaysInside(std::string_view relativePath)

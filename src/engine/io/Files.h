@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Disk.h"
+
 /// Whole files, for resources and for the caches in the data folder.
 namespace zelkor::files {
 
@@ -15,12 +17,12 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// that a caller never takes a file that it may not read for one that was never written.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
 
-/// Replaces the file by renaming a finished copy over it, making its folder if need be. A failure is an error.
-void Replace(const std::filesystem::path& path, std::string_view bytes);
+/// The rest of an open file, to its end however much it has grown since it was opened. Nothing when it is no file or
+/// does not read. The descriptor stays open.
+std::optional<std::string> ReadOpen(int descriptor);
 
-/// Whether a folder on the way from the root down to the file is a link, which would lead what is read or written there
-/// out of the root. The root itself may be one.
-bool PassesALink(const std::filesystem::path& root, const std::filesystem::path& relativePath);
+/// Replaces the file as the disk does, making its folder if need be. A failure is an error that says why.
+void Replace(const std::filesystem::path& path, std::string_view bytes, Disk& disk = Disk::Real());
 
 /// Whether a path that came from outside stays within whatever folder it is appended to.
 bool StaysInside(std::string_view relativePath);

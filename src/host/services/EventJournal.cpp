@@ -1,7 +1,10 @@
 #include "host/services/EventJournal.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +12,7 @@
 
 #include "core/json/IsoDate.h"
 #include "core/json/JsonWriter.h"
+#include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 
 namespace zelkor {
@@ -80,13 +84,25 @@ int EventJournal::Open() const
 {
     // A pipe planted under the name must not hold the game until something reads from it.
     const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    struct stat facts {};
+    if (journal < 0)
+        return Refuse(errno == ELOOP ? "it is a link" : std::strerror(errno));
     // Only a file is the game's to fill, and not one that has a name elsewhere too.
-    if (journal >= 0 && (fstat(journal, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_nlink != 1)) {
+    struct stat facts {};
+    const bool isFile = fstat(journal, &facts) == 0 && S_ISREG(facts.st_mode);
+    if (!isFile || facts.st_nlink != 1) {
         close(journal);
-        return -1;
+        return Refuse(isFile ? "it has another name too" : "it is not a file of its own");
     }
+    isRefused = false;
     return journal;
+}
+
+int EventJournal::Refuse(std::string_view reason) const
+{
+    // Once rather than at every event, which would bury the rest of the log.
+    if (!std::exchange(isRefused, true))
+        Log::Warning("Events are not kept in {}: {}", file.c_str(), reason);
+    return -1;
 }
 
 } // namespace zelkor

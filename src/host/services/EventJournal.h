@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/services/Analytics.h"
 
 namespace zelkor {
 
 /// A file of events, one JSON object a line. A full file is renamed to end in ".1", over the one before, so the two
-/// never take more than twice the limit. An event that cannot be written is lost in silence, and so is one whose file
-/// is a link or anything else but a file of its own, since what it leads to is not the journal's.
+/// never take more than twice the limit. An event that cannot be written is lost, and so is one whose file is a link or
+/// anything else but a file of its own, since what it leads to is not the journal's. A journal that cannot be opened
+/// says why in the log, once until it opens again.
 class EventJournal {
 public:
     static constexpr std::uintmax_t kDefaultLimit = 256 * 1024;
@@ -24,10 +26,13 @@ private:
     /// The journal opened for appending, with room for the bytes, or -1. It follows no link and may be new.
     int OpenWithRoom(std::size_t bytes) const;
     int Open() const;
+    /// -1, for a journal that cannot be opened.
+    int Refuse(std::string_view reason) const;
 
     std::filesystem::path file;
     /// In bytes.
     std::uintmax_t limit;
+    mutable bool isRefused = false;
 };
 
 } // namespace zelkor

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kTokenBytes = 16;
 
-std::optional<std::string> InstallationToken()
+std::optional<std::string> InstallationToken(Disk& disk)
 {
     const auto file = Device::Get().DataFolder() / "installation-token";
     if (const auto stored = files::ReadIfPresent(file); stored && stored->size() == 2 * kTokenBytes)
@@ -23,7 +23,7 @@ std::optional<std::string> InstallationToken()
     Device::Get().FillRandom(bytes);
     const std::string token = fmt::format("{:02x}", fmt::join(bytes, ""));
     try {
-        files::Replace(file, token);
+        files::Replace(file, token, disk);
         return token;
     } catch (const std::exception& error) {
         Log::Warning("The installation has no token: {}", error.what());
@@ -46,6 +46,6 @@ void JournalAttribution::ReportAdRevenue(const AdRevenue& ad)
     journal.Write("ad_revenue", description);
 }
 
-LocalPushMessages::LocalPushMessages() : token(InstallationToken()) {}
+LocalPushMessages::LocalPushMessages(Disk& disk) : token(InstallationToken(disk)) {}
 
 } // namespace zelkor

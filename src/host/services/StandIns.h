@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Disk.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PushMessages.h"
@@ -45,7 +46,7 @@ private:
 class LocalPushMessages final : public PushMessages {
 public:
     /// A kept token that cannot be read is an error, rather than replaced by another.
-    LocalPushMessages();
+    explicit LocalPushMessages(Disk& disk = Disk::Real());
 
     void RequestInstallationToken(Handler<const std::optional<std::string>&> onAnswer) override { onAnswer(token); }
     void Subscribe(Handler<const std::string&>, Handler<const std::string&>) override {}

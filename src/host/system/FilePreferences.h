@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "host/system/Disk.h"
+#include "engine/io/Disk.h"
 #include "host/system/MemoryPreferences.h"
 
 namespace zelkor {

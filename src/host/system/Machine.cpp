@@ -49,7 +49,7 @@ std::string Language()
     return "en";
 }
 
-std::string DeviceId(const std::filesystem::path& file)
+std::string DeviceId(const std::filesystem::path& file, Disk& disk)
 {
     const auto isDigit = [](unsigned char letter) { return std::isxdigit(letter); };
     if (auto kept = files::ReadIfPresent(file);
@@ -61,7 +61,7 @@ std::string DeviceId(const std::filesystem::path& file)
     std::string id;
     for (const std::uint8_t byte : bytes)
         id += fmt::format("{:02x}", byte);
-    Guarded([&] { files::Replace(file, id); });
+    Guarded([&] { files::Replace(file, id, disk); });
     return id;
 }
 
@@ -77,7 +77,7 @@ std::filesystem::path AssetFolder()
     throw Error("The game's assets are missing: they belong in {}", (binaries / "assets").c_str());
 }
 
-DeviceFacts ReadFacts(const std::filesystem::path& dataFolder)
+DeviceFacts ReadFacts(const std::filesystem::path& dataFolder, Disk& disk)
 {
     utsname kernel{};
     uname(&kernel);
@@ -89,7 +89,7 @@ DeviceFacts ReadFacts(const std::filesystem::path& dataFolder)
         .operatingSystem = system.empty() ? kernel.sysname : system,
         .osRelease = kernel.release,
         .model = model.empty() ? kernel.machine : model,
-        .deviceId = DeviceId(dataFolder / "device-id"),
+        .deviceId = DeviceId(dataFolder / "device-id", disk),
         .language = Language(),
         .cpuCount = int(std::thread::hardware_concurrency()),
         .cpuMegahertz = std::atoi(ReadField("/proc/cpuinfo", "cpu MHz").c_str()),

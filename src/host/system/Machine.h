@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/io/Disk.h"
 #include "engine/platform/Device.h"
 
 /// What Linux can tell about the machine and the installation without a display.
@@ -12,7 +13,7 @@ std::filesystem::path AssetFolder();
 
 /// Leaves the screen and the graphics memory at zero. The device id is made on first use and kept in the data folder; a
 /// kept one that cannot be read is an error rather than replaced.
-DeviceFacts ReadFacts(const std::filesystem::path& dataFolder);
+DeviceFacts ReadFacts(const std::filesystem::path& dataFolder, Disk& disk = Disk::Real());
 
 /// Whether any interface other than loopback is up.
 bool IsNetworkReachable();

@@ -4,7 +4,9 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
+#include "engine/io/Folder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Web.h"
 #include "engine/platform/Device.h"
@@ -67,41 +69,37 @@ void ImageLoader::Destroy()
     texture.reset();
 }
 
-std::optional<std::filesystem::path> ImageLoader::CachedPath() const
+Folder ImageLoader::CachedFolder(bool makes) const
 {
-    const auto& folder = Device::Get().DataFolder();
-    const auto name = std::filesystem::path(CachedName()).relative_path();
-    if (files::PassesALink(folder, name))
-        return std::nullopt;
-    return folder / name;
+    return Folder::Reach(Device::Get().DataFolder(), CachedPath().parent_path(), makes);
 }
 
 std::shared_ptr<Texture> ImageLoader::ReadDiskCopy() const
 {
     // A copy that is not a file of the folder's own is taken for none; the download then puts one in its place.
-    const auto path = CachedPath();
-    if (std::error_code error;
-        !path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error)))
+    std::optional<std::string> bytes;
+    try {
+        bytes = CachedFolder(false).Read(CachedPath().filename());
+    } catch (const Error&) {
+        return nullptr;
+    }
+    if (!bytes)
         return nullptr;
 
-    Log::Message("exist {}", path->string());
-    const auto picture = CheckedPicture(files::Read(*path).value_or(""));
+    const auto path = Device::Get().DataFolder() / CachedPath();
+    Log::Message("exist {}", path.string());
+    const auto picture = CheckedPicture(std::move(*bytes));
     if (!picture)
-        Log::Warning("The picture {} cannot be read", path->string());
+        Log::Warning("The picture {} cannot be read", path.string());
     return picture;
 }
 
 void ImageLoader::WriteDiskCopy(const std::string& bytes) const
 {
-    const auto path = CachedPath();
-    if (!path) {
-        Log::Warning("The picture {} is not kept: a folder on the way to it is a link", CachedName());
-        return;
-    }
     try {
-        files::Replace(*path, bytes);
+        Disk::Real().Replace(CachedFolder(true), CachedPath().filename(), bytes);
     } catch (const std::exception& error) {
-        Log::Warning("{}", error.what());
+        Log::Warning("The picture {} is not kept: {}", CachedName(), error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/signals/Signal.h"
+#include "engine/io/Folder.h"
 
 namespace zelkor {
 
@@ -36,8 +37,9 @@ public:
     std::string CachedName() const { return cacheFolder + fileName; }
 
 private:
-    /// Nothing when a link on the way would lead the copy out of the data folder.
-    std::optional<std::filesystem::path> CachedPath() const;
+    /// The copy's folder in the data folder, held open so that no link planted on the way leads the copy out of it.
+    Folder CachedFolder(bool makes) const;
+    std::filesystem::path CachedPath() const { return std::filesystem::path(CachedName()).relative_path(); }
     std::string RemoteUrl() const { return remoteFolder + fileName; }
 
     std::shared_ptr<Texture> ReadDiskCopy() const;

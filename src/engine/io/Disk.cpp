@@ -1,0 +1,149 @@
+#include "engine/io/Disk.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelkor {
+namespace {
+
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+
+void Check(ssize_t result, std::string_view action, const std::filesystem::path& path)
+{
+    if (result < 0)
+        throw DiskError(action, path, errno);
+}
+
+} // namespace
+
+DiskError::DiskError(std::string_view action, const std::filesystem::path& path, int number)
+    : DiskError(action, path, std::strerror(number))
+{
+}
+
+DiskError::DiskError(std::string_view action, const std::filesystem::path& path, std::string reason)
+    : Error("Cannot {} {}: {}", action, path.c_str(), reason), reason(std::move(reason))
+{
+}
+
+Disk& Disk::Real()
+{
+    static Disk disk;
+    return disk;
+}
+
+void Disk::Replace(const std::filesystem::path& file, std::string_view bytes)
+{
+    PutAt({AT_FDCWD, {}, file}, bytes, Placing::Replace);
+    // The new name lasts only once its folder is on disk too.
+    WriteAndSync({AT_FDCWD, {}, file.parent_path()}, O_RDONLY | O_DIRECTORY, {});
+}
+
+void Disk::Replace(const Folder& folder, const std::filesystem::path& name, std::string_view bytes)
+{
+    PutAt({folder.Descriptor(), folder.Path(), name}, bytes, Placing::Replace);
+    Check(Sync(folder.Descriptor()), "sync", folder.Path());
+}
+
+void Disk::Create(const std::filesystem::path& file, std::string_view bytes)
+{
+    PutAt({AT_FDCWD, {}, file}, bytes, Placing::Create);
+    WriteAndSync({AT_FDCWD, {}, file.parent_path()}, O_RDONLY | O_DIRECTORY, {});
+}
+
+void Disk::PutAt(const Place& file, std::string_view bytes, Placing placing)
+{
+    const Place draft{file.folder, file.folderPath, std::filesystem::path(file.name).concat(".tmp")};
+    try {
+        // The draft is made afresh, so that whatever was left or planted under its name, a link above all, leads the
+        // bytes nowhere else. Removing a link leaves what it points to alone.
+        unlinkat(draft.folder, draft.name.c_str(), 0);
+        WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
+        if (placing == Placing::Replace)
+            Check(RenameAt(draft, file), "replace", file.Shown());
+        else
+            // A second name rather than a rename, which would take the place of whatever holds the name.
+            Check(Link(draft.name.c_str(), file.name.c_str()), "create", file.Shown());
+    } catch (const Error&) {
+        unlinkat(draft.folder, draft.name.c_str(), 0);
+        throw;
+    }
+    // Linked, the draft still holds its own name.
+    if (placing == Placing::Create)
+        unlinkat(draft.folder, draft.name.c_str(), 0);
+}
+
+void Disk::WriteAndSync(const Place& file, int flags, std::string_view bytes)
+{
+    const int descriptor = OpenAt(file, flags);
+    Check(descriptor, "open", file.Shown());
+    try {
+        while (!bytes.empty()) {
+            const ssize_t written = Write(descriptor, bytes);
+            if (written < 0 && errno == EINTR)
+                continue;
+            Check(written, "write", file.Shown());
+            // A disk that takes nothing would take nothing for ever.
+            if (written == 0)
+                throw DiskError("write", file.Shown(), "the disk took none of it");
+            bytes.remove_prefix(written);
+        }
+        Check(Sync(descriptor), "sync", file.Shown());
+    } catch (const Error&) {
+        Close(descriptor);
+        throw;
+    }
+    Check(Close(descriptor), "close", file.Shown());
+}
+
+int Disk::OpenAt(const Place& file, int flags)
+{
+    if (file.folder == AT_FDCWD)
+        return Open(file.name.c_str(), flags);
+    return openat(file.folder, file.name.c_str(), flags | O_CLOEXEC, kFileMode);
+}
+
+int Disk::RenameAt(const Place& from, const Place& to)
+{
+    if (from.folder == AT_FDCWD)
+        return Rename(from.name.c_str(), to.name.c_str());
+    return renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str());
+}
+
+int Disk::Open(const char* path, int flags)
+{
+    return open(path, flags | O_CLOEXEC, kFileMode);
+}
+
+ssize_t Disk::Write(int descriptor, std::string_view bytes)
+{
+    return write(descriptor, bytes.data(), bytes.size());
+}
+
+int Disk::Sync(int descriptor)
+{
+    return fsync(descriptor);
+}
+
+int Disk::Close(int descriptor)
+{
+    return close(descriptor);
+}
+
+int Disk::Rename(const char* from, const char* to)
+{
+    return std::rename(from, to);
+}
+
+int Disk::Link(const char* from, const char* to)
+{
+    return link(from, to);
+}
+
+} // namespace zelkor
