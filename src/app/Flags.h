@@ -17,6 +17,8 @@ class Flags {
 public:
     /// Made from the build's asset at the first use.
     static FlagsData& data();
+    /// Drops what was loaded or set, so that the next use starts from the asset again.
+    static void Forget();
 
     static constexpr Flag afStatsDisabled{"afStatsDisabled"};
     /// The analytics adapter sends nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/Resources.h"
+#include "engine/scene/Scene.h"
 #include "host/system/CurlWeb.h"
 #include "host/system/FilePreferences.h"
 #include "host/system/Machine.h"
@@ -21,7 +22,11 @@ TestHost::TestHost(const Options& options)
     ReopenPreferences();
 }
 
-TestHost::~TestHost() = default;
+TestHost::~TestHost()
+{
+    // The game built on this host goes with it, while the services that its components use are still here.
+    Scene::Clear();
+}
 
 void TestHost::UseRealWeb()
 {

@@ -29,8 +29,10 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-/// The owner that a static service names: it is never gone.
+/// The owner that a static service names: it is gone only when the run is ended.
 const Object* WholeRun();
+/// Marks the run's owner gone, so that every handler, tween and routine that it owned leaves, and names a new one.
+void EndWholeRun();
 
 [[noreturn]] void ThrowObjectGone();
 
