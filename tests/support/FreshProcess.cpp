@@ -14,6 +14,7 @@
 #include "core/net/InternetChecker.h"
 #include "core/net/Server.h"
 #include "core/time/DelayedCall.h"
+#include "core/time/Ticker.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Deployment.h"
@@ -25,6 +26,7 @@
 #include "meta/avatars/AvatarsChestLogic.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/album/AvatarsTabBehaviour.h"
+#include "meta/bank/PackManager.h"
 #include "meta/piggy/PiggyBtn.h"
 #include "meta/profile/AchievementsTabBehaviour.h"
 #include "meta/profile/EditProfilePanel.h"
@@ -35,12 +37,15 @@
 #include "meta/starfall/StarfallManager.h"
 #include "meta/tutorial/TutorialManager.h"
 #include "meta/wallet/WalletBehaviour.h"
+#include "meta/wheel/WheelManager.h"
+#include "services/ads/AdCover.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsController.h"
 #include "services/stats/ZelkorStats.h"
 #include "ui/audio/SoundController.h"
 #include "ui/dialogs/LanguagePanel.h"
 #include "ui/images/ImageCache.h"
+#include "ui/lang/Lang.h"
 #include "ui/lang/LangText.h"
 #include "ui/panels/PanelManager.h"
 
@@ -116,14 +121,31 @@ void FreshProcess::Restore() const
     Cfg::Clear();
     Profile::Unload();
     Flags::Forget();
+    Lang::Reset();
     AB::Clear();
     Logs::Clear();
     AdsController::Reset();
     AvatarsChestLogic::ForgetOrders();
-    ImageCache::ClearUnusedImages();
+    ImageCache::Clear();
     Calendar::Init({}, {}, {});
     for (const auto& restore : restorers)
         restore();
+
+    // Those that listen to them are made by the start-up, and some live as long as the process.
+    Calendar::onStarted.RemoveAll();
+    Calendar::onEnded.RemoveAll();
+    Ticker::onEverySecond.RemoveAll();
+    Ticker::onSpanTick.RemoveAll();
+    InternetChecker::onInternetChanged.RemoveAll();
+    Lang::onLanguageChanged.RemoveAll();
+    AdCover::onChanged.RemoveAll();
+    PackManager::onPurchaseSuccess.RemoveAll();
+    PackManager::onPurchaseEnded.RemoveAll();
+    Notifications::onNotificationUpdated.RemoveAll();
+    WheelManager::onStateChanged.RemoveAll();
+    AvatarsManager::onStateChanged.RemoveAll();
+    StarfallManager::onStateChanged.RemoveAll();
+    Admin::onHide.RemoveAll();
 }
 
 } // namespace zelkor

@@ -29,7 +29,11 @@ public:
     virtual std::string GetJson() const = 0;
 
     /// Forgets the record and a pending save, as before the first load.
-    virtual void Unload() { isDirty = false; }
+    virtual void Unload()
+    {
+        isDirty = false;
+        Renew();
+    }
 
 protected:
     /// A stored text that holds no record is damaged, not absent: the game writes every member of its records.

@@ -21,6 +21,12 @@ public:
 
 protected:
     void MarkGone() { *alive = false; }
+    /// Ends whatever named this object, as though it had been destructed and made again.
+    void Renew()
+    {
+        MarkGone();
+        alive = std::make_shared<bool>(true);
+    }
 
 private:
     template <class T>
