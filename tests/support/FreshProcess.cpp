@@ -15,6 +15,7 @@
 #include "core/net/Server.h"
 #include "core/time/DelayedCall.h"
 #include "core/time/Ticker.h"
+#include "core/utils/PlatformUtils.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Deployment.h"
@@ -125,6 +126,8 @@ void FreshProcess::Restore() const
     AB::Clear();
     Logs::Clear();
     AdsController::Reset();
+    ZelkorStats::Reset();
+    PlatformUtils::ForgetAdsId();
     AvatarsChestLogic::ForgetOrders();
     ImageCache::Clear();
     Calendar::Init({}, {}, {});
