@@ -122,6 +122,29 @@ void Cfg::ParseBlocksConfig()
         blocks[name] = BlocksData(name, config);
 }
 
+void Cfg::Clear()
+{
+    main = {};
+    achievements = {};
+    bank = {};
+    events = {};
+    flags = {};
+    ab = {};
+    abDynamic = {};
+    calendar = {};
+    avatars = {};
+    puzzles = {};
+    wheel = {};
+    piggy = {};
+    stats = {};
+    starfall = {};
+    replacements = {};
+    goalMultipliers = {};
+    ads = {};
+    classicLevel = {};
+    blocks = {};
+}
+
 bool Cfg::Replace(std::string_view source, std::string_view variant)
 {
     // The name comes from a remote test, and one that no resource can have names no document either.

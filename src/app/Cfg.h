@@ -36,6 +36,8 @@ struct WheelData;
 class Cfg {
 public:
     static void Init();
+    /// Empties every document, as before Init.
+    static void Clear();
 
     /// Puts the document `variant` in the place of the document `source`, and returns whether it did. An unknown
     /// source, or a variant that has no copy, changes nothing. A variant is a document of the kind that it replaces:

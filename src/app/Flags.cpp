@@ -1,5 +1,7 @@
 #include "app/Flags.h"
 
+#include <optional>
+
 namespace zelkor {
 
 Flag::operator bool() const
@@ -12,10 +14,22 @@ void Flag::operator=(bool value) const
     Flags::data().Set(name, value);
 }
 
+namespace {
+
+std::optional<FlagsData> flags;
+
+} // namespace
+
 FlagsData& Flags::data()
 {
-    static FlagsData flags{std::string(kSettingsPath)};
-    return flags;
+    if (!flags)
+        flags.emplace(std::string(kSettingsPath));
+    return *flags;
+}
+
+void Flags::Forget()
+{
+    flags.reset();
 }
 
 } // namespace zelkor

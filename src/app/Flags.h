@@ -17,6 +17,8 @@ class Flags {
 public:
     /// Made from the build's asset at the first use.
     static FlagsData& data();
+    /// Drops what was loaded or set, so that the next use starts from the asset again.
+    static void Forget();
     /// The asset's path, and the preference key of the debug copy, which the console deletes.
     static constexpr std::string_view kSettingsPath = "Configs/FlagsSettings";
 

@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The probes of an earlier test write here too, as their scene is taken down, so each test begins by emptying it.
 std::vector<std::string> heard;
 
 std::vector<std::string> TakeHeard()
@@ -50,7 +51,10 @@ Node& AddBox(Node& parent, std::string name, Vec2 size = {200, 200})
     return node;
 }
 
-using SceneTest = GameTest;
+class SceneTest : public GameTest {
+protected:
+    SceneTest() { heard.clear(); }
+};
 
 TEST_F(SceneTest, HooksWaitForTheTemplateAndFollowTheNodeThroughItsLife)
 {

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Scene.h"
 #include "host/system/CurlWeb.h"
 #include "host/system/FilePreferences.h"
 #include "host/system/Machine.h"
@@ -22,7 +23,11 @@ TestHost::TestHost(const Options& options)
     ReopenPreferences();
 }
 
-TestHost::~TestHost() = default;
+TestHost::~TestHost()
+{
+    // The game built on this host goes with it, while the services that its components use are still here.
+    Scene::Clear();
+}
 
 void TestHost::UseRealWeb()
 {

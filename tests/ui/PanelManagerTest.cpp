@@ -53,7 +53,12 @@ const TemplateEntry entries[] = {
     {"Test/menu", BuildSpy}, {"Test/window", BuildSpy}, {"Test/other", BuildSpy}, {"Test/empty", [](Node&) {}}};
 
 struct PanelManagerTest : GameTest {
-    PanelManagerTest() { BareStage::Launch(); }
+    // The spies of an earlier test note their end too, as its scene is taken down.
+    PanelManagerTest()
+    {
+        hooks.clear();
+        BareStage::Launch();
+    }
 
     static std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
 

@@ -25,6 +25,9 @@ public:
     static std::vector<ABTest*> GetActiveTests() { return TestsWith(&ABTest::isActive); }
     static std::vector<ABTest*> GetCompletedTests() { return TestsWith(&ABTest::isCompleted); }
 
+    /// Drops every test, as before the first registration.
+    static void Clear() { embedTests.clear(); }
+
 private:
     static std::vector<ABTest*> TestsWith(bool ABTest::*state);
 

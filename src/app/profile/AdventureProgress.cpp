@@ -148,4 +148,12 @@ void AdventureProgress::Revive()
     SetDirty();
 }
 
+void AdventureProgress::Unload()
+{
+    ProfileModule::Unload();
+    debugPackData = {};
+    packIndex = -1;
+    packData = {};
+}
+
 } // namespace zelkor

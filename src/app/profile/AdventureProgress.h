@@ -25,6 +25,8 @@ public:
     void FailLevel();
     void Revive();
 
+    void Unload() override;
+
     /// Test levels from the debug console, which are played as the levels 101 to 200, as far as they go.
     Nullable<LevelPackData> debugPackData;
 

@@ -63,6 +63,12 @@ void Profile::LoadLocal()
     stats.Init();
 }
 
+void Profile::Unload()
+{
+    for (ProfileModuleBase* module : kModules)
+        module->Unload();
+}
+
 void Profile::Flush()
 {
     // One module that cannot be written must not keep the others from the disk.

@@ -33,6 +33,8 @@ public:
     static void LoadSettings();
     /// Loads the other fourteen modules and counts the launch.
     static void LoadLocal();
+    /// Forgets all fifteen, as a process that has loaded none.
+    static void Unload();
 
     /// Puts everything on disk now, the changes whose deferred save is still pending included.
     static void Flush();

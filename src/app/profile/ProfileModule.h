@@ -26,6 +26,13 @@ public:
 
     virtual std::string GetJson() const = 0;
 
+    /// Forgets the record and a pending save, as before the first load.
+    virtual void Unload()
+    {
+        isDirty = false;
+        Renew();
+    }
+
 protected:
     /// A stored text that holds no record is damaged, not absent: the game writes every member of its records.
     void RequireARecord() const;
@@ -48,6 +55,11 @@ template <class T>
 class ProfileModule : public ProfileModuleBase {
 public:
     std::string GetJson() const override;
+    void Unload() override
+    {
+        ProfileModuleBase::Unload();
+        data = {};
+    }
 
     /// Null until the module is loaded.
     Nullable<T> data;

@@ -28,6 +28,8 @@ public:
 
     /// Every line with a line break after it, the newest first when inverted.
     static std::string GetLog(bool inverted = false);
+    /// Empties the buffer.
+    static void Clear() { messages.clear(); }
 
     /// Also the game's switch for verbose logging.
     static inline bool isActive = false;

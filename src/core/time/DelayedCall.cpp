@@ -131,4 +131,12 @@ void DelayedCall::Tick()
         handler();
 }
 
+void DelayedCall::RemoveAll()
+{
+    const std::scoped_lock lock(callsLock);
+    calls.clear();
+    nearestCheck = kScanNextPass;
+    lastReading = 0;
+}
+
 } // namespace zelkor

@@ -40,6 +40,9 @@ public:
 
     /// Runs what is due, in the order in which it was first scheduled. An error in a handler ends the pass.
     static void Tick();
+
+    /// Drops every entry and forgets the clock, as though nothing had been scheduled yet.
+    static void RemoveAll();
 };
 
 } // namespace zelkor

@@ -19,12 +19,22 @@ const std::string& PlatformUtils::GetDeviceId()
     return Device::Get().Facts().deviceId;
 }
 
+namespace {
+
+std::string knownAdsId;
+
+} // namespace
+
 std::string PlatformUtils::GetAdsId()
 {
-    static std::string known;
-    if (known.empty())
-        known = GetSystemAdsId();
-    return known.empty() ? "notset" : known;
+    if (knownAdsId.empty())
+        knownAdsId = GetSystemAdsId();
+    return knownAdsId.empty() ? "notset" : knownAdsId;
+}
+
+void PlatformUtils::ForgetAdsId()
+{
+    knownAdsId.clear();
 }
 
 const std::string& PlatformUtils::GetSystemAdsId()

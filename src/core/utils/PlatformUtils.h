@@ -11,6 +11,8 @@ const std::string& GetDeviceId();
 
 /// "notset" while the system gives none.
 std::string GetAdsId();
+/// So that the next GetAdsId asks the system again.
+void ForgetAdsId();
 /// Empty while the system gives none.
 const std::string& GetSystemAdsId();
 

@@ -2,12 +2,25 @@
 
 #include "engine/base/Error.h"
 
+#include <utility>
+
 namespace zelkor {
+
+namespace {
+
+// Never destructed, so that a static that names it in its own destructor still finds it.
+Object* owner = new Object;
+
+} // namespace
 
 const Object* WholeRun()
 {
-    static const Object* const owner = new Object;
     return owner;
+}
+
+void EndWholeRun()
+{
+    delete std::exchange(owner, new Object);
 }
 
 void ThrowObjectGone()

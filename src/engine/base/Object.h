@@ -21,6 +21,12 @@ public:
 
 protected:
     void MarkGone() { *alive = false; }
+    /// Ends whatever named this object, as though it had been destructed and made again.
+    void Renew()
+    {
+        MarkGone();
+        alive = std::make_shared<bool>(true);
+    }
 
 private:
     template <class T>
@@ -29,8 +35,10 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-/// The owner that a static service names: it is never gone.
+/// The owner that a static service names: it is gone only when the run is ended.
 const Object* WholeRun();
+/// Marks the run's owner gone, so that every handler, tween and routine that it owned leaves, and names a new one.
+void EndWholeRun();
 
 [[noreturn]] void ThrowObjectGone();
 

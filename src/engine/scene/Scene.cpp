@@ -69,6 +69,26 @@ Vec2 Scene::PixelToWorld(Vec2 pixel)
     return (pixel - windowPixels * 0.5f) * Vec2(1, -1) / pixelsPerUnit;
 }
 
+void Scene::Clear()
+{
+    Node& root = Root();
+    root.DestroyChildren();
+    while (!root.components.empty()) {
+        Component& last = *root.components.back();
+        if (last.IsAlive())
+            root.Detach(last);
+        else
+            root.components.pop_back();
+    }
+    frameList.clear();
+    std::exchange(destroyed, {}).clear();
+    time = {};
+    deltaTime = 0;
+    windowPixels = kDesignSize;
+    pixelsPerUnit = 1;
+    root.SetSize(kDesignSize);
+}
+
 void Scene::BeginFrame(TimeSpan step)
 {
     time += step;

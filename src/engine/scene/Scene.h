@@ -30,6 +30,10 @@ public:
     /// From a pixel counted from the top left corner of the window.
     static Vec2 PixelToWorld(Vec2 pixel);
 
+    /// Destroys every node and component and frees them now, and sets the time and the window back, to the scene of a
+    /// process that has just begun. The components' services must still be there.
+    static void Clear();
+
 private:
     friend class Component;
     friend class Engine;

@@ -16,6 +16,8 @@ public:
     static const std::vector<std::string>& ShuffledAvatars(const std::string& collection);
     /// For the active collection. It stores nothing.
     static AvatarParts OpenChest(bool isDuplicateChest);
+    /// For another installation.
+    static void ForgetOrders() { shuffledCache.clear(); }
 
 private:
     static inline std::map<std::string, std::vector<std::string>> shuffledCache;

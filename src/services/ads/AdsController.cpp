@@ -167,8 +167,9 @@ AdsController::State::State() : lastAdTime(Clock::LocalNow()) {}
 
 AdsController::State& AdsController::GetState()
 {
-    static State state;
-    return state;
+    if (!state)
+        state.emplace();
+    return *state;
 }
 
 int AdsController::GetLevel()

@@ -42,6 +42,9 @@ public:
     static void ToggleWarnings();
     static inline bool showWarnings = false;
 
+    /// Forgets the advertisements shown and the locks, as before the rules were first used.
+    static void Reset() { state.reset(); }
+
 private:
     struct State {
         State();
@@ -54,6 +57,7 @@ private:
         std::vector<Handle<const Object>> adLockers;
     };
 
+    static inline std::optional<State> state;
     static State& GetState();
     static int GetLevel();
 

@@ -56,6 +56,14 @@ void ZelkorStats::Init()
     Ticker::onEverySecond.Add(&ZelkorStats::CheckBatch);
 }
 
+void ZelkorStats::Reset()
+{
+    onStats.RemoveAll();
+    commonFields.clear();
+    batchList.clear();
+    lastFlush = {};
+}
+
 bool ZelkorStats::GetShowWarnings()
 {
     return Preferences::Get().GetInt(kShowWarningsKey) == 1;

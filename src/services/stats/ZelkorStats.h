@@ -14,6 +14,8 @@ class ZelkorStats {
 public:
     /// Does nothing when the "stats" document turns statistics off.
     static void Init();
+    /// Forgets the listeners, the fields and the batch, as before Init.
+    static void Reset();
 
     static void Send(const ZelkorStatEvent& record) { onStats.Fire(record); }
 

@@ -33,6 +33,12 @@ void ImageCache::ClearUnusedImages(std::string_view cachedFolder)
     });
 }
 
+void ImageCache::Clear()
+{
+    for (const auto& entry : std::exchange(loaders, {}))
+        entry.second->Destroy();
+}
+
 void ImageCache::Fail(ImageLoader& loader)
 {
     loader.Destroy();

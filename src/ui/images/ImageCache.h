@@ -23,6 +23,8 @@ public:
 
     /// In one folder, or in all.
     static void ClearUnusedImages(std::string_view cachedFolder = {});
+    /// Drops every picture, held or not, and what is on its way.
+    static void Clear();
     /// Drops a loader that has failed.
     static void Fail(ImageLoader& loader);
 

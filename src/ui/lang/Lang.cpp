@@ -28,6 +28,13 @@ const LangTable& English()
 
 } // namespace
 
+void Lang::Reset()
+{
+    code = kEnglish;
+    map.reset();
+    missingIds.clear();
+}
+
 void Lang::LoadLanguage(std::string newCode)
 {
     LangTable table = newCode == kEnglish ? English() : ReadTable(newCode).value_or(LangTable());

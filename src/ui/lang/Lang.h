@@ -47,6 +47,8 @@ public:
 
     /// Every text id that was asked of a language that lacks it.
     static const std::set<std::string>& MissingIds() { return missingIds; }
+    /// Back to English, with no table loaded and nothing noted as missing.
+    static void Reset();
 
     static inline Signal<> onLanguageChanged;
 

@@ -1,10 +1,18 @@
 #include "ui/panels/Panel.h"
 
+#include <algorithm>
+
 #include "ui/panels/PanelManager.h"
 
 namespace zelkor {
 
 Panel::Panel(std::string resourcePath, int sortOrder) : resourcePath(std::move(resourcePath)), sortOrder(sortOrder) {}
+
+Panel::~Panel()
+{
+    if (behaviour || std::ranges::count(PanelManager::Stack(), this) > 0)
+        Guarded([this] { PanelManager::Destroy(*this); });
+}
 
 void Panel::Show(const PanelData& data)
 {

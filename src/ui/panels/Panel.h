@@ -13,6 +13,8 @@ namespace zelkor {
 class Panel {
 public:
     Panel(std::string resourcePath, int sortOrder);
+    /// Takes its screen away: one that stands for a screen for less than the run must not leave it in the stack.
+    ~Panel();
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 

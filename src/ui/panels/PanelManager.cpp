@@ -16,6 +16,16 @@ void PanelManager::OnCreate()
     DelayedCall::Every(&PanelManager::CheckBackKey);
 }
 
+void PanelManager::OnDestroy()
+{
+    // The screens go with their layer.
+    for (Panel* panel : std::exchange(stack, {})) {
+        panel->isShow = false;
+        panel->behaviour = {};
+    }
+    isPaused = false;
+}
+
 void PanelManager::Show(Panel& panel, const PanelData& data)
 {
     if (panel.isShow)

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnPause(bool paused) override { isPaused = paused; }
 
     static void Build(Panel& panel);

@@ -19,6 +19,8 @@ class TabBarTest : public GameTest {
 protected:
     TabBarTest()
     {
+        // The contents of an earlier test tell their end too, as its scene is taken down.
+        story.clear();
         bar.container = &screen.AddChild();
         bar.tabs[0]->contentTemplate = {"made", [](Node& node) { node.Add<Content>(); }};
         bar.tabs[0]->position = {-1080, 0};
