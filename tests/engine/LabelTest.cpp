@@ -110,9 +110,12 @@ TEST_F(LabelTest, NoOutlineCoversANeighbouringLetter)
     constexpr Color kGreen = Color::Hex(0x238E42);
     label.SetText("ab").SetOutline({kGreen}).SetShadow({kBlack});
 
+    // As drawn, since the two letters may lie on different glyph pages, and so in meshes of their own.
+    DrawList list;
+    list.Build();
     std::vector<Color> quads;
-    for (std::size_t i = 0; i < label.GetMesh().vertices.size(); i += 4)
-        quads.push_back(label.GetMesh().vertices[i].color);
+    for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+        quads.push_back(list.Vertices()[i].color);
     EXPECT_THAT(quads, ElementsAre(kBlack, kBlack, kGreen, kGreen, kWhite, kWhite));
 }
 
