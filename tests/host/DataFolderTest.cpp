@@ -145,7 +145,8 @@ TEST_F(DataFolderTest, ADeviceIdOrTokenThatCannotBeWrittenSaysWhy)
         host.log.clear();
 
         kept.write(Disk::Real());
-        host.TakeErrors();
+        // The game goes on without it, so it is a warning.
+        EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
         const auto saysWhy = [&](const LogEntry& entry) {
             return entry.text.find(draft.native() + ": File exists") != std::string::npos;
         };

@@ -21,6 +21,8 @@ public:
     int failingCall = 0;
     /// Nothing after the failing call takes effect either, as if the process had died there.
     bool dies = false;
+    /// Every write fails for want of room, as on a full disk.
+    bool isFull = false;
 
 private:
     bool Fails()
@@ -33,11 +35,18 @@ private:
     int Open(const char* path, int flags) override { return Fails() ? -1 : Disk::Open(path, flags); }
     ssize_t Write(int file, std::string_view bytes) override
     {
-        return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 16));
+        if (Fails())
+            return -1;
+        if (isFull) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return Disk::Write(file, bytes.substr(0, 16));
     }
     int Sync(int) override { return Fails() ? -1 : 0; }
     int Close(int file) override { return Disk::Close(file) < 0 || Fails() ? -1 : 0; }
     int Rename(const char* from, const char* to) override { return Fails() ? -1 : Disk::Rename(from, to); }
+    int Link(const char* from, const char* to) override { return Fails() ? -1 : Disk::Link(from, to); }
 };
 
 class FilePreferencesTest : public GameTest {
@@ -257,19 +266,28 @@ TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAnd
     }
 }
 
-TEST_F(FilePreferencesTest, AFileThatCannotBeKeptWholeIsSetAsideAndTheBackupIsUsed)
+// A full disk has no room for a copy, and where there are no links only a rename is left: either way the file is kept
+// whole and what reads in it is taken, rather than the older backup.
+TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatReadsEvenOnAFullDisk)
 {
-    Save("old");
-    Save("new");
     const std::string text = R"({"level":"3","tests":null})";
-    files::Replace(file, text);
-    disk.failingCall = 1;
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "with links" : "without links");
+        StartOver();
+        Save("old");
+        Save("new");
+        files::Replace(file, text);
+        FaultyDisk full;
+        full.isFull = true;
+        full.failingCall = links ? 0 : 1;
 
-    FilePreferences preferences(folder, disk);
-    EXPECT_EQ(host.TakeErrors("cannot be kept whole"), 1);
-    EXPECT_EQ(preferences.GetString("level"), "old");
-    EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
-    EXPECT_FALSE(std::filesystem::exists(file));
+        const FilePreferences preferences(folder, full);
+        EXPECT_EQ(host.TakeErrors("is read without what cannot be taken"), 1);
+        EXPECT_EQ(preferences.GetString("level"), "3");
+        EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
+        EXPECT_EQ(std::filesystem::exists(file), links);
+        std::filesystem::remove(folder / "prefs.json.damaged-1");
+    }
 }
 
 TEST_F(FilePreferencesTest, AnEntryThatTheGameDeletesNeverComesBackFromTheBackup)

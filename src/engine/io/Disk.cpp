@@ -57,6 +57,15 @@ void Disk::Create(const std::filesystem::path& file, std::string_view bytes)
     WriteAndSync({AT_FDCWD, {}, file.parent_path()}, O_RDONLY | O_DIRECTORY, {});
 }
 
+void Disk::Keep(const std::filesystem::path& file, const std::filesystem::path& name, std::string_view bytes)
+{
+    if (Link(file.c_str(), name.c_str()) != 0) {
+        Create(name, bytes);
+        return;
+    }
+    WriteAndSync({AT_FDCWD, {}, name.parent_path()}, O_RDONLY | O_DIRECTORY, {});
+}
+
 void Disk::PutAt(const Place& file, std::string_view bytes, Placing placing)
 {
     const Place draft{file.folder, file.folderPath, std::filesystem::path(file.name).concat(".tmp")};

@@ -35,6 +35,9 @@ public:
     void Replace(const Folder& folder, const std::filesystem::path& name, std::string_view bytes);
     /// The same for a name that nothing holds, not even a link: it never takes the place of what is there.
     void Create(const std::filesystem::path& file, std::string_view bytes);
+    /// Gives a file that holds the bytes a second name, which replacing the file leaves as it is: a link, which needs
+    /// no room even on a full disk, or a copy made as Create makes one where the system has no links.
+    void Keep(const std::filesystem::path& file, const std::filesystem::path& name, std::string_view bytes);
 
 protected:
     virtual int Open(const char* path, int flags);

@@ -17,11 +17,11 @@ std::filesystem::path FreeName(const std::filesystem::path& file)
     return place;
 }
 
-void SetAside(const std::filesystem::path& file)
+void SetAside(const std::filesystem::path& file, std::string_view why)
 {
     const auto place = FreeName(file);
     std::filesystem::rename(file, place);
-    Log::Warning("{} cannot be read and was set aside as {}", file.c_str(), place.filename().c_str());
+    Log::Warning("{} {} and was set aside as {}", file.c_str(), why, place.filename().c_str());
 }
 
 } // namespace
@@ -54,30 +54,33 @@ std::optional<PreferenceValues> FilePreferences::Parse(const std::filesystem::pa
     if (!text)
         return std::nullopt;
     auto stored = ParsePreferences(*text);
-    if (stored && !stored->passedOver.empty() && !KeepWhole(path, *text, stored->passedOver))
-        stored.reset();
     if (!stored) {
-        SetAside(path);
+        SetAside(path, "cannot be read");
         return std::nullopt;
     }
-    // Both files are written afresh at the next flush, so that the next start keeps no second copy.
-    isFileInDoubt = isFileInDoubt || !stored->passedOver.empty();
+    if (!stored->passedOver.empty()) {
+        KeepWhole(path, *text, stored->passedOver);
+        // Both files are written afresh at the next flush, so that the next start keeps no second copy.
+        isFileInDoubt = true;
+    }
     return std::move(stored->values);
 }
 
-bool FilePreferences::KeepWhole(const std::filesystem::path& path, const std::string& text,
+void FilePreferences::KeepWhole(const std::filesystem::path& path, const std::string& text,
                                 const std::vector<std::string>& passedOver)
 {
+    const std::string why = fmt::format("{}", fmt::join(passedOver, "; "));
     const auto place = FreeName(path);
     try {
-        disk.Create(place, text);
+        disk.Keep(path, place, text);
+        Log::Error("{} is read without what cannot be taken, and is kept whole as {}: {}", path.c_str(),
+                   place.filename().c_str(), why);
     } catch (const Error& error) {
-        Log::Error("{} cannot be kept whole, and is set aside: {}", path.c_str(), error.what());
-        return false;
+        // A rename needs no room either, and what did read is taken all the same: the next flush writes it anew.
+        Log::Error("{} is read without what cannot be taken, and cannot be kept beside it: {}. {}", path.c_str(), why,
+                   error.what());
+        SetAside(path, "is kept whole");
     }
-    Log::Error("{} is read without what cannot be taken, and is kept whole as {}: {}", path.c_str(),
-               place.filename().c_str(), fmt::join(passedOver, "; "));
-    return true;
 }
 
 void FilePreferences::TakeWhatTheFileLacks()

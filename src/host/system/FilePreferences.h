@@ -28,8 +28,9 @@ public:
 private:
     /// Nothing when there is no text, or when it does not read; such a file is set aside.
     std::optional<PreferenceValues> Parse(const std::filesystem::path& path, const std::optional<std::string>& text);
-    /// Whether the text is kept whole beside its file, for the entries that were passed over in reading it.
-    bool KeepWhole(const std::filesystem::path& path, const std::string& text,
+    /// Keeps the text whole beside its file, for the entries that were passed over in reading it, or else under the
+    /// file's own name set aside.
+    void KeepWhole(const std::filesystem::path& path, const std::string& text,
                    const std::vector<std::string>& passedOver);
     void TakeWhatTheFileLacks();
     void BackUp();

@@ -14,6 +14,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Web.h"
@@ -61,7 +62,11 @@ std::string DeviceId(const std::filesystem::path& file, Disk& disk)
     std::string id;
     for (const std::uint8_t byte : bytes)
         id += fmt::format("{:02x}", byte);
-    Guarded([&] { files::Replace(file, id, disk); });
+    try {
+        files::Replace(file, id, disk);
+    } catch (const std::exception& error) {
+        Log::Warning("The device id lasts for this run only: {}", error.what());
+    }
     return id;
 }
 
