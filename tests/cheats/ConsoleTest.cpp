@@ -209,8 +209,10 @@ TEST_F(ConsoleTest, ASecondLongHoldLocksItAgain)
 
 TEST_F(ConsoleTest, EachOpeningMakesItsEntriesAnewAndItsValuesEndWithIt)
 {
-    static int runs = 0;
-    static int reads = 0;
+    // A factory is a plain function here, so what it counts is static, and each run of the test counts from 0.
+    static int runs;
+    static int reads;
+    runs = reads = 0;
     const Handler<> factory = +[] {
         ++runs;
         Admin::ShowValue("Last", "Reads", [] { return std::to_string(++reads); }).order = 0;

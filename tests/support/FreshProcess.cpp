@@ -11,6 +11,7 @@
 #include "cheats/admin/AdminPanel.h"
 #include "core/calendar/Calendar.h"
 #include "core/logs/Logs.h"
+#include "core/math/Uuid7.h"
 #include "core/net/InternetChecker.h"
 #include "core/net/Server.h"
 #include "core/time/DelayedCall.h"
@@ -129,6 +130,7 @@ void FreshProcess::Restore() const
     ZelkorStats::Reset();
     PlatformUtils::ForgetAdsId();
     AvatarsChestLogic::ForgetOrders();
+    Uuid7::ForgetSequences();
     ImageCache::Clear();
     Calendar::Init({}, {}, {});
     for (const auto& restore : restorers)

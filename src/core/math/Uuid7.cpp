@@ -114,6 +114,12 @@ std::string Uuid7::Id25(Uuid uuid)
     return text;
 }
 
+void Uuid7::ForgetSequences()
+{
+    currentTimeSequence = {};
+    givenTimeSequence = {};
+}
+
 std::string Uuid7::CheckTimingPrecision()
 {
     constexpr std::size_t kMostReads = 1000;

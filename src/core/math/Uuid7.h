@@ -29,6 +29,9 @@ public:
 
     /// A report on the resolution of the clock.
     static std::string CheckTimingPrecision();
+
+    /// Counts the ids of each tick from 0 again, as at the start of the process.
+    static void ForgetSequences();
 };
 
 } // namespace zelkor

@@ -22,9 +22,12 @@ struct Counted {
 
 TEST_F(AssetsUtilsTest, RemembersOnlyWhatItFound)
 {
+    // The cache lasts the whole run, so an earlier run of this test may have filled it already.
+    ASSERT_TRUE(AssetsUtils::TryGetAsset<Counted>("there"));
+    Counted::lookUps = 0;
     for (const char* path : {"there", "there", "missing", "missing"})
-        AssetsUtils::TryGetAsset<Counted>(path);
-    EXPECT_EQ(Counted::lookUps, 3);
+        EXPECT_EQ(AssetsUtils::TryGetAsset<Counted>(path) != nullptr, path == std::string_view("there")) << path;
+    EXPECT_EQ(Counted::lookUps, 2);
 }
 
 TEST_F(AssetsUtilsTest, APathOfAnotherTypeOrOutsideTheBuildIsMissing)
