@@ -177,10 +177,7 @@ TEST(DistanceFieldTest, ValuesFallWithTheDistanceFromTheInside)
 
 TEST_F(LabelTest, WarmingMakesEachLettersFieldOnce)
 {
-    // Once painting has started, each start of the game queues the letters of its language.
     GlyphAtlas::StartPainting();
-    while (GlyphAtlas::WarmNext()) {
-    }
     GlyphAtlas::QueueWarming("I II", {});
     EXPECT_TRUE(GlyphAtlas::WarmNext());
     EXPECT_FALSE(GlyphAtlas::WarmNext());

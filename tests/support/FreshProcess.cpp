@@ -22,6 +22,7 @@
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
+#include "engine/text/GlyphAtlas.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/emitters/EmitterBase.h"
@@ -131,6 +132,7 @@ void FreshProcess::Restore() const
     PlatformUtils::ForgetAdsId();
     AvatarsChestLogic::ForgetOrders();
     Uuid7::ForgetSequences();
+    GlyphAtlas::StopPainting();
     ImageCache::Clear();
     Calendar::Init({}, {}, {});
     for (const auto& restore : restorers)

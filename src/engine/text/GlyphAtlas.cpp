@@ -150,6 +150,12 @@ void GlyphAtlas::StartPainting()
     isPainting = true;
 }
 
+void GlyphAtlas::StopPainting()
+{
+    isPainting = false;
+    queues.clear();
+}
+
 const GlyphPicture& GlyphAtlas::PictureOf(const Glyph& glyph)
 {
     if (const auto known = pictures.find(&glyph); known != pictures.end())

@@ -30,6 +30,8 @@ public:
 
     /// For a renderer to call. Until then glyphs get their place on a page, but no field.
     static void StartPainting();
+    /// As before the first renderer, with nothing queued; the glyphs made so far keep what they have.
+    static void StopPainting();
 
     static const GlyphPicture& PictureOf(const Glyph& glyph);
 
