@@ -54,7 +54,7 @@ std::string Describe(GameMode mode)
     return mode == GameMode::Classic ? "The classic level" : "The tutorial's level";
 }
 
-/// As they are played, that is scaled by the level's multiplier.
+/// The goals again once the level's multiplier has scaled them, which may leave one that asks for nothing.
 void RequireGoalsToReach(const LevelGoals& goals)
 {
     for (const GoalView* goal : goals.goals)

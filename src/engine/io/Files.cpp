@@ -33,11 +33,10 @@ public:
     throw Error("Cannot read {}: {}", path.c_str(), reason);
 }
 
-/// Without waiting, so that a pipe in the file's place cannot hold the game before its first frame. -1 when there is
-/// no such file.
+/// -1 when there is no such file.
 int OpenIfPresent(const std::filesystem::path& path)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file = OpenToRead(AT_FDCWD, path);
     if (file >= 0)
         return file;
     if (errno != ENOENT)
@@ -89,8 +88,7 @@ std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
 
 std::optional<std::string> Read(const std::filesystem::path& path)
 {
-    // Without waiting, so that a pipe in the file's place is passed over rather than waited on.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(OpenToRead(AT_FDCWD, path));
     if (file.number < 0)
         return std::nullopt;
     return ReadOpen(file.number);
@@ -102,6 +100,11 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
     if (file.number < 0)
         return std::nullopt;
     return ReadAll(path, file);
+}
+
+int OpenToRead(int folder, const std::filesystem::path& name, int flags)
+{
+    return openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
 }
 
 std::optional<std::string> ReadOpen(int descriptor)

@@ -17,6 +17,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// that a caller never takes a file that it may not read for one that was never written.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
 
+/// Opens a file in the folder held open (AT_FDCWD for the working one) to read, with the flags given too. It does not
+/// wait, so that a pipe in the file's place cannot hold the game. -1, with errno set, when it does not open.
+int OpenToRead(int folder, const std::filesystem::path& name, int flags = 0);
+
 /// The rest of an open file, to its end however much it has grown since it was opened. Nothing when it is no file or
 /// does not read. The descriptor stays open.
 std::optional<std::string> ReadOpen(int descriptor);

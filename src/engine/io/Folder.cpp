@@ -64,8 +64,7 @@ Folder::~Folder()
 
 std::optional<std::string> Folder::Read(const std::filesystem::path& name) const
 {
-    // Without waiting, so that a pipe in the file's place cannot hold the game.
-    const int file = openat(descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = files::OpenToRead(descriptor, name, O_NOFOLLOW);
     if (file < 0)
         return std::nullopt;
     auto bytes = files::ReadOpen(file);

@@ -16,7 +16,7 @@ public:
     static const std::vector<std::string>& ShuffledAvatars(const std::string& collection);
     /// For the active collection. It stores nothing.
     static AvatarParts OpenChest(bool isDuplicateChest);
-    /// For another installation.
+    /// Forgets the orders drawn so far, which another installation draws anew.
     static void ForgetOrders() { shuffledCache.clear(); }
 
 private:
