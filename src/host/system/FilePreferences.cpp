@@ -90,12 +90,10 @@ void FilePreferences::TakeWhatTheFileLacks()
         taken += saved->try_emplace(key, value).second;
     if (taken == 0)
         return;
-    if (taken == 1)
-        Log::Warning("{} lacks an entry that {} holds, and it is taken from there", file.c_str(),
-                     backup.filename().c_str());
-    else
-        Log::Warning("{} lacks {} entries that {} holds, and they are taken from there", file.c_str(), taken,
-                     backup.filename().c_str());
+    const bool isOne = taken == 1;
+    Log::Warning("{} lacks {} that {} holds, and {} taken from there", file.c_str(),
+                 isOne ? "an entry" : fmt::format("{} entries", taken), backup.filename().c_str(),
+                 isOne ? "it is" : "they are");
     isFileInDoubt = true;
 }
 
