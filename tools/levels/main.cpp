@@ -271,10 +271,14 @@ int MakeChangedPacks(const std::filesystem::path& project, const char* self)
         children.push_back(child);
     }
     int failures = 0;
-    for (const pid_t child : children) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
         int status = 0;
-        waitpid(child, &status, 0);
-        failures += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        waitpid(children[i], &status, 0);
+        const bool isMade = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        failures += !isMade;
+        // Each child records its own pack too, but two that finish at once may each write over the other's line.
+        if (isMade)
+            RecordMadeFrom(project, changed[i]);
     }
     return failures == 0 ? 0 : 1;
 }
