@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/BlocksData.h"
 #include "app/config/DocumentChecks.h"
 #include "core/json/JsonUtils.h"
 #include "engine/io/Files.h"
@@ -22,6 +21,7 @@
 #include "scheme/config/features/PuzzlesData.h"
 #include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
+#include "scheme/level/BlocksData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "scheme/level/LevelReplacementData.h"
 

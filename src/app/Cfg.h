@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/values/OrderedMap.h"
+#include "scheme/level/LevelRules.h"
 
 namespace zelkor {
 
@@ -13,7 +14,6 @@ struct ActiveABTestsConfigData;
 struct AdsConfigData;
 struct AvatarsData;
 struct BankConfigData;
-struct BlocksData;
 struct CalendarData;
 struct DynamicTestsData;
 struct EventsConfigData;
@@ -66,12 +66,11 @@ public:
     static Nullable<LevelData> classicLevel;
     static TextMap<BlocksData> blocks;
 
-    /// The symbols of a board's texts: block colours, gems, the values of counter cells, and what can ride on a cell
-    /// (a star, bucks, a key).
-    static inline const std::vector<std::string> colors = {"r", "g", "b", "t", "y", "o", "p"};
-    static inline const std::vector<std::string> gems = {"R", "G", "B", "Y", "O", "P"};
-    static inline const std::vector<std::string> numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    static inline const std::vector<std::string> items = {"*", "$", "k"};
+    /// The letters of a board's texts, which the level data defines.
+    static inline const std::vector<std::string>& colors = BoardLetters::colors;
+    static inline const std::vector<std::string>& gems = BoardLetters::gems;
+    static inline const std::vector<std::string>& numbers = BoardLetters::numbers;
+    static inline const std::vector<std::string>& items = BoardLetters::items;
 
     /// Fills `blocks` from the build's catalogue. The last step of Init.
     static void ParseBlocksConfig();

@@ -1,7 +1,7 @@
 #include "level/LevelPanel.h"
 
 #include "app/Application.h"
-#include "app/config/DocumentChecks.h"
+#include "app/Cfg.h"
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
@@ -26,6 +26,7 @@
 #include "meta/puzzles/PuzzleManager.h"
 #include "meta/tutorial/PlaceHint.h"
 #include "meta/tutorial/TutorialManager.h"
+#include "scheme/level/LevelRules.h"
 #include "services/ads/AdsController.h"
 #include "services/stats/events/LevelEvents.h"
 #include "services/stats/records/LevelRecords.h"
@@ -86,7 +87,7 @@ void LevelPanel::OnShow(const PanelData& data)
 {
     LevelData level = data.Get<LevelData>(0);
     Repair(level);
-    CheckLevel(level);
+    CheckLevel(level, Cfg::blocks);
     isFromCache = data.Get<bool>(1);
     mode = data.Get<GameMode>(2);
     instance = this;

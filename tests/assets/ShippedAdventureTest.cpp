@@ -1,12 +1,10 @@
-#include <set>
-#include <sstream>
-
 #include <gmock/gmock.h>
 
 #include "app/Cfg.h"
 #include "app/profile/features/ProfileAvatars.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Resources.h"
+#include "levels/PackRules.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AvatarsData.h"
 #include "scheme/config/features/PuzzlesData.h"
@@ -17,68 +15,9 @@
 namespace zelkor {
 namespace {
 
-std::string Modifier(const LevelData& level, std::string_view name)
-{
-    for (const CellModifierData& modifier : level.modifiers.OrEmpty()) {
-        if (modifier.name == name)
-            return *modifier.data;
-    }
-    return {};
-}
-
-/// What a level's board holds at the start.
-struct Board {
-    explicit Board(const LevelData& level)
-    {
-        for (const NullableText& row : *level.field)
-            squares += *row;
-        for (const char square : squares) {
-            outline += square == ' ' ? ' ' : '#';
-            counterHits += std::isdigit(square) ? square - '0' : 0;
-        }
-        bubbles = int(std::ranges::count(Modifier(level, "bubbles"), '.'));
-
-        std::string numbers = Modifier(level, "rocks");
-        std::ranges::replace(numbers, ',', ' ');
-        std::istringstream rocks(numbers);
-        for (int col, row, width, height, value; rocks >> col >> row >> width >> height >> value;) {
-            rockHits += value;
-            for (int i = 0; i < width * height; ++i)
-                outline.at(size_t((row + i / width) * level.cols + col + i % width)) = '#';
-        }
-    }
-
-    std::string squares;
-    /// A mark for each taken square, row after row.
-    std::string outline;
-    int counterHits = 0;
-    int rockHits = 0;
-    int bubbles = 0;
-};
-
-int Required(const LevelData& level, std::string_view name)
-{
-    const auto goal = std::ranges::find_if(*level.goals, [&](const GoalData& each) { return each.name == name; });
-    return goal != level.goals->end() ? goal->required : 0;
-}
-
-std::set<std::string> KindsOn(const LevelData& level)
-{
-    const Board board(level);
-    const std::pair<const char*, bool> kinds[] = {
-        {"gems", std::ranges::any_of(board.squares, [](char square) { return std::isupper(square); })},
-        {"counters", board.counterHits > 0},
-        {"rocks", board.rockHits > 0},
-        {"bubbles", board.bubbles > 0},
-        {"time", Required(level, "timepressing") > 0},
-        {"size", level.cols != 8}};
-    std::set<std::string> present;
-    for (const auto& [kind, isThere] : kinds) {
-        if (isThere)
-            present.insert(kind);
-    }
-    return present;
-}
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ShippedAdventureTest : public GameTest {
 protected:
@@ -106,56 +45,39 @@ TEST_F(ShippedAdventureTest, ThreeHundredLevelsGoRoundAgainPastTheOpening)
     EXPECT_LT(Cfg::main->repeatStart, Cfg::main->levelsCount);
 }
 
+// The rules are those that the level maker keeps, so a pack that it writes passes here.
 TEST_F(ShippedAdventureTest, NoTwoBoardsAreAlikeAndNoneStartsWithAFullLine)
 {
-    std::map<std::string, int> firstWith;
-    for (const auto& [number, level] : levels) {
-        const std::string outline = Board(level).outline;
-        EXPECT_EQ(firstWith.emplace(outline, number).first->second, number);
-
-        std::set<int> openRows;
-        std::set<int> openCols;
-        for (int i = 0; i < std::ssize(outline); ++i) {
-            if (outline[size_t(i)] == ' ') {
-                openRows.insert(i / level.cols);
-                openCols.insert(i % level.cols);
-            }
-        }
-        EXPECT_EQ(std::ssize(openRows) + std::ssize(openCols), level.rows + level.cols) << "level " << number;
-    }
+    EXPECT_THAT(PackRules::BoardsAreFreshAndOpen(levels), IsEmpty());
 }
 
 TEST_F(ShippedAdventureTest, EachKindArrivesAloneAndIsMixedLater)
 {
-    std::set<std::string> known;
-    std::set<std::string> mixed;
-    for (const auto& [number, level] : levels) {
-        const std::set<std::string> kinds = KindsOn(level);
-        if (kinds.size() == 1)
-            known.insert(*kinds.begin());
-        else
-            mixed.insert(kinds.begin(), kinds.end());
-        ASSERT_TRUE(std::ranges::includes(known, kinds)) << "level " << number;
-    }
-    EXPECT_THAT(KindsOn(levels.at(1)), testing::IsEmpty());
-    EXPECT_EQ(mixed.size(), 6u);
+    EXPECT_THAT(PackRules::KindsArriveAloneAndMixLater(levels), IsEmpty());
 }
 
 TEST_F(ShippedAdventureTest, GoalsAskForWhatTheBoardHoldsAndEveryFifteenthLevelIsABonus)
 {
-    for (const auto& [number, level] : levels) {
-        SCOPED_TRACE(number);
-        const Board board(level);
-        EXPECT_EQ(Required(level, "rocks"), board.counterHits + board.rockHits);
-        EXPECT_EQ(Required(level, "bubbles"), board.bubbles);
-        // The tray brings more gems of the colours that are asked for.
-        for (const std::string color : {"red", "green", "blue", "yellow", "orange", "purple"})
-            EXPECT_EQ(Required(level, "gem_" + color) > 0,
-                      std::ranges::count(board.squares, std::toupper(color[0])) > 0);
+    EXPECT_THAT(PackRules::GoalsFitTheBoards(levels), IsEmpty());
+}
 
-        EXPECT_EQ(level.extraRules == ExtraRules::BonusLevel, number % 15 == 0);
-        EXPECT_EQ(Required(level, "bonusbucks") > 0, number % 15 == 0);
-    }
+TEST_F(ShippedAdventureTest, ABreachOfTheRulesNamesItsLevelAndTheRule)
+{
+    // A bubble drawn onto the second board of the opening, as the maker dresses it.
+    LevelData& second = levels.at(2);
+    second.modifiers = {{"bubbles", std::string(40, ' ') + '.' + std::string(23, ' ')}};
+    second.goals->push_back({"bubbles", 0, 1});
+    EXPECT_THAT(PackRules::Breaches(levels),
+                ElementsAre(HasSubstr(
+                    "level 2 mixes in bubbles and gems, which no level before it held alone, where each kind")));
+
+    second.goals->back().required = 2;
+    levels.at(4).field = levels.at(1).field;
+    levels.at(30).extraRules = 0;
+    EXPECT_THAT(PackRules::Breaches(levels),
+                ElementsAre(HasSubstr("level 4 has the board of level 1"), HasSubstr("level 2 mixes in bubbles"),
+                            HasSubstr("level 2 asks for 2 bubbles where its board holds 1"),
+                            HasSubstr("level 30 is not a bonus level")));
 }
 
 TEST_F(ShippedAdventureTest, TwentyPicturesInFiveCategoriesHaveAPartForEachLevel)

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "app/Flags.h"
 #include "app/config/DocumentChecks.h"
@@ -24,9 +23,11 @@
 #include "scheme/config/features/PuzzlesData.h"
 #include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
+#include "scheme/level/BlocksData.h"
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "scheme/level/LevelPackData.h"
 #include "scheme/level/LevelReplacementData.h"
+#include "scheme/level/LevelRules.h"
 #include "services/ads/AdMediation.h"
 #include "services/stats/IStatReceiver.h"
 #include "services/stats/records/AdRecords.h"
@@ -252,7 +253,7 @@ TEST_F(ShippedDataTest, ShapesAndLevelsAreWhole)
     EXPECT_EQ(Cells(Cfg::blocks.at("s2")), Cells(Square(2)));
     EXPECT_GE(Cfg::blocks.size(), 30u);
 
-    CheckLevel(*Cfg::classicLevel);
+    CheckLevel(*Cfg::classicLevel, Cfg::blocks);
     for (int first = 0; first < Cfg::main->levelsCount; first += 100) {
         const auto pack = JsonUtils::LoadResource<LevelPackData>(fmt::format("Levels/adventure_{}", first / 100));
         CheckPack(*pack, first + 1, std::min(100, Cfg::main->levelsCount - first));

@@ -63,6 +63,7 @@ protected:
         if (TryTap("watchAdBtn"))
             ReachMenu();
         game.Tap("classicBtn");
+        ++day;
         ActUntil([] { return UI::classicRecordPanel.isShow || UI::classicGameOverPanel.isShow; });
         game.WaitFor("retryBtn").Tap("retryBtn").WaitFor("backBtn");
 
@@ -84,6 +85,8 @@ protected:
     std::map<std::string, std::map<std::string, int>> ledger;
     /// The level at which each event was first finished.
     std::map<std::string, int> finished;
+    /// Where each achievement counted, so that a failure says which level or game moved it, or that none did.
+    std::map<std::string, std::vector<std::string>> counted;
 
 private:
     void ActUntil(const std::function<bool()>& isDone)
@@ -99,8 +102,27 @@ private:
                 finished.emplace("starfall", CurrentLevel());
             if (UI::avatarsFinishPanel.isShow)
                 finished.emplace("avatars", CurrentLevel());
+            NoteAchievements();
         }
     }
+
+    void NoteAchievements()
+    {
+        const bool isClassic = LevelDriver::IsActive() && LevelDriver::Level().mode == GameMode::Classic;
+        for (const auto& achievement : *Cfg::achievements->list) {
+            const int count = Profile::achievements.GetProgress(*achievement.name).OrEmpty().value;
+            int& last = lastCounts[*achievement.name];
+            if (count == last)
+                continue;
+            counted[*achievement.name].push_back(fmt::format("{} at {}", count - last,
+                                                             isClassic ? fmt::format("the classic game of day {}", day)
+                                                                       : fmt::format("level {}", CurrentLevel())));
+            last = count;
+        }
+    }
+
+    int day = 0;
+    std::map<std::string, int> lastCounts;
 
     void ActOn(const Panel& screen)
     {
@@ -196,13 +218,16 @@ TEST_F(Economy, AWeekOfSteadyPlayMeetsEverythingAndFinishesBothEvents)
         EXPECT_TRUE(Profile::events.IsEventStarted(*event.id)) << *event.id;
     for (const char* offer : {"starterBundle", "piggy"})
         EXPECT_TRUE(Profile::payments.WasBoughtAtLeastOnce(offer)) << offer;
-    EXPECT_TRUE(finished.contains("avatars"));
-    EXPECT_TRUE(finished.contains("starfall"));
+    EXPECT_TRUE(finished.contains("avatars")) << "by level " << kLevels << "; the ledger above shows what it got";
+    EXPECT_TRUE(finished.contains("starfall")) << "by level " << kLevels << "; the ledger above shows what it got";
     for (const auto& achievement : *Cfg::achievements->list) {
         const int count = Profile::achievements.GetProgress(*achievement.name).OrEmpty().value;
         fmt::print("{:20}{:5}\n", *achievement.name, count);
-        EXPECT_GE(count, achievement.steps->front()) << *achievement.name;
-        EXPECT_LT(count, achievement.steps->back()) << *achievement.name;
+        const std::vector<std::string>& where = counted[*achievement.name];
+        const std::string story = fmt::format("{} counted {}", *achievement.name,
+                                              where.empty() ? "nowhere" : fmt::format("{}", fmt::join(where, ", ")));
+        EXPECT_GE(count, achievement.steps->front()) << story;
+        EXPECT_LT(count, achievement.steps->back()) << story;
     }
 }
 

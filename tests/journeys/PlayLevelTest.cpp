@@ -1,6 +1,6 @@
-#include "app/config/DocumentChecks.h"
 #include "engine/time/Clock.h"
 #include "level/goals/GoalView.h"
+#include "scheme/level/LevelRules.h"
 #include "services/stats/events/LevelEvents.h"
 #include "services/stats/records/LevelRecords.h"
 #include "support/LevelTest.h"

@@ -153,6 +153,8 @@ TEST_F(LevelFieldTest, TheBoardsTextsAreReadAndWrittenBack)
         {"bubbles", "  .                ."}};
     level.itemMixins = {"*", "k"};
     level.extraBlock = "lost,r";
+    // The board is the first `rows` rows: what follows is never read.
+    level.field->push_back("?");
     play.Adventure(level);
 
     const LevelData saved = *Profile::adventure.data->cachedLevel;

@@ -95,6 +95,7 @@ const std::vector<LevelFault> kLevelFaults = {
      [](LevelData& level) {
          level.queue = {"s1", "s1", "s1", "s1,rr"};
      }},
+    {"\"s1,rr\" does not match", [](LevelData& level) { level.extraBlock = "s1,rr"; }},
     {"kind", [](LevelData& level) { level.defaultEmitter = "kind"; }},
 };
 

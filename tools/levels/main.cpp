@@ -1,16 +1,27 @@
 #include <cmath>
 #include <set>
 
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/Cfg.h"
+#include "app/config/DocumentChecks.h"
+#include "core/json/JsonUtils.h"
 #include "core/math/DefaultRNG.h"
 #include "core/math/RNG.h"
 #include "engine/io/Files.h"
 #include "levels/Draft.h"
+#include "levels/PackRules.h"
 #include "levels/Rehearsal.h"
 #include "scheme/config/MainConfigData.h"
+#include "scheme/level/LevelPackData.h"
 #include "support/TestHost.h"
 
 namespace zelkor {
@@ -34,6 +45,12 @@ constexpr int kSecondsStep = 15;
 /// Tried in this order. A level that leaves the choice to the game also gets its help after failures.
 const std::vector<std::string> kKinderEmitters = {"standard", "easy2", "easy3", "perimeter"};
 const std::vector<std::string> kHarsherEmitters = {"hard"};
+
+/// Which pack a board belongs to: each outline to one, so the packs can be made apart and still repeat no board.
+int PackOf(const Drawing& board)
+{
+    return DefaultRNG::FromSeed(Outline(board)).IntRange(0, Cfg::main->levelsCount / kLevelsInAPack - 1);
+}
 
 struct Trial {
     Draft draft;
@@ -130,12 +147,11 @@ private:
         return best;
     }
 
-    /// Each outline belongs to one pack, so the packs can be made apart and still repeat no board.
     bool IsFresh(const Drawing& board) const
     {
         const std::string outline = Outline(board);
         return std::ranges::count(outline, '#') >= kLeastTakenSquares && !outlines.contains(outline) &&
-               DefaultRNG::FromSeed(outline).IntRange(0, Cfg::main->levelsCount / kLevelsInAPack - 1) == pack;
+               PackOf(board) == pack;
     }
 
     int pack;
@@ -145,6 +161,68 @@ private:
     std::vector<Drawing> tiles;
     std::set<std::string> outlines;
 };
+
+std::filesystem::path PackFile(const std::filesystem::path& project, int pack)
+{
+    return project / fmt::format("assets/Levels/adventure_{}.json", pack);
+}
+
+/// What the sheets give the pack: the opening's boards for the first, the figures that fall to it, and the tiles. A
+/// pack is made anew when this differs from what it was last made from, which its line in kMadeFrom keeps.
+std::string SheetsOf(const std::filesystem::path& sheets, int pack)
+{
+    std::string fed = pack == 0 ? files::Read(sheets / "opening.txt").value_or("") : "";
+    for (const Drawing& figure : ReadDrawings(sheets / "figures.txt")) {
+        if (PackOf(figure) == pack)
+            fed += fmt::format("{}\n", fmt::join(figure, "\n"));
+    }
+    fed += files::Read(sheets / "tiles.txt").value_or("");
+    // FNV-1a: the same on every machine, and a change of a letter shows.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char letter : fed)
+        hash = (hash ^ std::uint8_t(letter)) * 1099511628211ull;
+    return fmt::format("{:016x}", hash);
+}
+
+constexpr const char* kMadeFrom = "tools/levels/made.txt";
+
+/// By pack, the sheets that it was last made from.
+std::map<int, std::string> ReadMadeFrom(const std::filesystem::path& project)
+{
+    std::map<int, std::string> made;
+    std::istringstream lines(files::ReadIfPresent(project / kMadeFrom).value_or(""));
+    int pack = 0;
+    for (std::string sheets; lines >> pack >> sheets;)
+        made[pack] = sheets;
+    return made;
+}
+
+void RecordMadeFrom(const std::filesystem::path& project, int pack)
+{
+    std::map<int, std::string> made = ReadMadeFrom(project);
+    made[pack] = SheetsOf(project / "tools/levels", pack);
+    std::string text;
+    for (const auto& [number, sheets] : made)
+        text += fmt::format("{} {}\n", number, sheets);
+    files::Replace(project / kMadeFrom, text);
+}
+
+/// The whole adventure as it would be with this pack in place of its own.
+void RequireRulesKept(const std::filesystem::path& project, int pack, const LevelPackData& made)
+{
+    CheckPack(made, pack * kLevelsInAPack + 1, kLevelsInAPack);
+    Adventure levels;
+    for (int other = 0; other * kLevelsInAPack < Cfg::main->levelsCount; ++other) {
+        const auto text = files::Read(PackFile(project, other));
+        const auto data = other == pack ? made : JsonUtils::FromJsonString<LevelPackData>(text.value_or("null"));
+        const auto& list = data ? data->levels.OrEmpty() : std::vector<LevelData>{};
+        for (std::size_t index = 0; index < list.size(); ++index)
+            levels.emplace(other * kLevelsInAPack + int(index) + 1, list[index]);
+    }
+    if (const auto breaches = PackRules::Breaches(levels); !breaches.empty())
+        throw Error("The pack {} is not written, for the shipped packs keep rules that it breaks:\n  {}", pack,
+                    fmt::join(breaches, "\n  "));
+}
 
 void MakePack(const std::filesystem::path& project, int pack)
 {
@@ -158,8 +236,51 @@ void MakePack(const std::filesystem::path& project, int pack)
     std::vector<std::string> levels;
     for (int i = 1; i <= kLevelsInAPack; ++i)
         levels.push_back(maker.Make(pack * kLevelsInAPack + i).ToJson());
-    files::Replace(project / fmt::format("assets/Levels/adventure_{}.json", pack),
-                   fmt::format("{{\n  \"levels\": [\n{}\n  ],\n  \"version\": 1\n}}\n", fmt::join(levels, ",\n")));
+    const std::string text =
+        fmt::format("{{\n  \"levels\": [\n{}\n  ],\n  \"version\": 1\n}}\n", fmt::join(levels, ",\n"));
+    RequireRulesKept(project, pack, *JsonUtils::FromJsonString<LevelPackData>(text));
+    files::Replace(PackFile(project, pack), text);
+    RecordMadeFrom(project, pack);
+}
+
+/// Each pack whose sheets changed since it was made, each by a process of its own, side by side.
+int MakeChangedPacks(const std::filesystem::path& project, const char* self)
+{
+    std::vector<int> changed;
+    {
+        TestHost host;
+        Cfg::Init();
+        const std::map<int, std::string> made = ReadMadeFrom(project);
+        for (int pack = 0; pack * kLevelsInAPack < Cfg::main->levelsCount; ++pack) {
+            const auto found = made.find(pack);
+            if (found == made.end() || found->second != SheetsOf(project / "tools/levels", pack))
+                changed.push_back(pack);
+        }
+    }
+    fmt::print(stderr, "Packs to make, whose sheets changed: {}\n",
+               changed.empty() ? "none" : fmt::format("{}", fmt::join(changed, ", ")));
+
+    std::vector<pid_t> children;
+    for (const int pack : changed) {
+        const std::string projectText = project.string();
+        const std::string packText = std::to_string(pack);
+        const char* command[] = {self, projectText.c_str(), packText.c_str(), nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(command), environ) != 0)
+            throw Error("The pack {} cannot be made: {}", pack, std::strerror(errno));
+        children.push_back(child);
+    }
+    int failures = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        int status = 0;
+        waitpid(children[i], &status, 0);
+        const bool isMade = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        failures += !isMade;
+        // Each child records its own pack too, but two that finish at once may each write over the other's line.
+        if (isMade)
+            RecordMadeFrom(project, changed[i]);
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -168,12 +289,17 @@ void MakePack(const std::filesystem::path& project, int pack)
 int main(int argc, char** argv)
 try {
     std::filesystem::path project;
-    int pack = 0;
-    CLI::App app("Makes one pack in PROJECT/assets/Levels anew. The same sheets and configuration give the same pack.");
+    std::optional<int> pack;
+    CLI::App app("Makes packs in PROJECT/assets/Levels anew: the one named, or else each whose sheets in tools/levels "
+                 "changed since it was made. The same sheets and configuration give the same pack, and a pack that "
+                 "breaks a rule of the shipped packs is not written.");
     app.add_option("PROJECT", project)->required()->check(CLI::ExistingDirectory);
-    app.add_option("PACK", pack, "From 0")->required()->check(CLI::NonNegativeNumber);
+    app.add_option("PACK", pack, "From 0; name it after a change to the code or the configuration")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
-    zelkor::MakePack(project, pack);
+    if (!pack)
+        return zelkor::MakeChangedPacks(project, argv[0]);
+    zelkor::MakePack(project, *pack);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

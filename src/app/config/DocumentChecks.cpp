@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "app/BlocksData.h"
 #include "app/profile/ProfileItems.h"
 #include "core/utils/ListExtensions.h"
 #include "engine/graphics/Sprite.h"
@@ -24,22 +23,12 @@
 #include "scheme/level/LevelGoalMultiplierData.h"
 #include "scheme/level/LevelPackData.h"
 #include "scheme/level/LevelReplacementData.h"
-// The reader of a tray's pieces, which the check runs as the tray does.
-#include "level/tray/PieceText.h"
+#include "scheme/level/LevelRules.h"
 
 namespace zelkor {
 namespace {
 
 constexpr std::size_t kPerimeterEntries = 7;
-constexpr std::array<std::string_view, 11> kAdventureGoals = {
-    "score",     "bubbles",  "rocks",      "timepressing", "bonusbucks", "gem_red",
-    "gem_green", "gem_blue", "gem_yellow", "gem_orange",   "gem_purple",
-};
-constexpr std::array kWeightedEmitters = {"standard", "standard2", "easy2", "easy3", "hard", "perimeter", "perimeter2"};
-/// Emitters that follow no tuning of their own.
-constexpr std::array kPlainEmitters = {"revive", "test"};
-/// The goals window presents them one by one, and the level waits for it.
-constexpr std::size_t kMostGoals = 20;
 
 // Far beyond any tuning, and low enough for the sums and products of the rules to fit an int.
 constexpr int kMostPoints = 10'000;
@@ -117,83 +106,9 @@ void RequireShortNames(const NullableMap<Value>& things, std::string_view what)
     }
 }
 
-bool IsSquare(const std::string& letter)
-{
-    using ListExtensions::Contains;
-    return letter == " " || Contains(Cfg::colors, letter) || Contains(Cfg::gems, letter) ||
-           Contains(Cfg::numbers, letter) || Contains(Cfg::items, letter);
-}
-
-void CheckBoard(const LevelData& level)
-{
-    const auto isSide = [](int squares) { return squares >= 1 && squares <= BlocksData::kLargestSide; };
-    Require(isSide(level.cols) && isSide(level.rows),
-            fmt::format("a board of 1 to {} squares a side in place of {} by {}", BlocksData::kLargestSide, level.cols,
-                        level.rows));
-    Require(std::ssize(level.field.OrEmpty()) >= level.rows,
-            fmt::format("a row of the field for each of its {} rows", level.rows));
-    for (std::size_t row = 0; row < level.field->size(); ++row) {
-        const auto squares = LevelData::Squares(Utf8::Cut(level.field->at(row).OrEmpty(), std::size_t(level.cols)));
-        Require(std::ssize(squares) == level.cols, fmt::format("{} squares in row {} of the field", level.cols, row));
-        for (const std::string& square : squares)
-            Require(IsSquare(square), fmt::format("a square that the board knows in place of \"{}\"", square));
-    }
-}
-
-/// Whether a box of squares lies wholly on the board.
-bool IsOnBoard(const LevelData& level, int col, int row, int cols, int rows)
-{
-    return col >= 0 && row >= 0 && cols >= 1 && rows >= 1 && std::int64_t(col) + cols <= level.cols &&
-           std::int64_t(row) + rows <= level.rows;
-}
-
-/// Each is checked whether its event is on or not, since that can change before the level is played.
-void CheckModifiers(const LevelData& level)
-{
-    for (const auto& [name, data] : level.modifiers.OrEmpty()) {
-        if (name == "bubbles") {
-            Require(data.OrEmpty().size() >= std::size_t(level.cols * level.rows), "bubbles over each square");
-        } else if (name == "rocks") {
-            for (const auto& [col, row, width, height, value] : LevelData::Groups<5>(data.OrEmpty())) {
-                // It would break at once, and take points off the goal.
-                Require(value >= 1,
-                        fmt::format("rocks of value 1 or more, where the one at {},{} has value {}", col, row, value));
-                Require(IsOnBoard(level, col, row, width, height),
-                        fmt::format("rocks on the board, where the one at {},{} is off the board", col, row));
-            }
-        } else if (name == "stars" || name == "keys" || name == "bucks") {
-            for (const auto& [col, row] : LevelData::Groups<2>(data.OrEmpty()))
-                Require(IsOnBoard(level, col, row, 1, 1),
-                        fmt::format("{} on the board, not at {},{}", *name, col, row));
-        }
-    }
-}
-
-void CheckTray(const LevelData& level)
-{
-    // Each slot of a refill has a colour of its own.
-    Require(level.numBlocks >= 1 && level.numBlocks <= std::ssize(Cfg::colors),
-            fmt::format("a tray of 1 to {} slots in place of {} slots", Cfg::colors.size(), level.numBlocks));
-    for (const std::string& mixin : level.itemMixins.OrEmpty()) {
-        Require(ListExtensions::Contains(Cfg::items, mixin) || ListExtensions::Contains(Cfg::gems, mixin),
-                "a known item in place of " + mixin);
-    }
-    // An entry that names no shape is passed over, as the tray passes it over.
-    for (const NullableText& entry : level.queue.OrEmpty()) {
-        if (!entry.IsNullOrEmpty() && PieceText::FindShape(*entry) && PieceText::Is(*entry))
-            PieceText::Parse(*entry);
-    }
-}
-
-bool IsEmitter(std::string_view name)
-{
-    return name == LevelData::kEmitterNotSet || std::ranges::count(kWeightedEmitters, name) ||
-           std::ranges::count(kPlainEmitters, name);
-}
-
 void CheckAdventureLevel(const LevelData& level)
 {
-    CheckLevel(level);
+    CheckLevel(level, Cfg::blocks);
     Require(level.state == GameState::Active, "a level that is not over");
     for (const GoalData& goal : *level.goals)
         CheckAdventureGoal(goal.name.OrEmpty(), goal.required);
@@ -230,8 +145,8 @@ void CheckDocument(const MainConfigData& main)
         Require(Sprite::Find("UI/Profile/Avatars/" + avatar), "a built-in avatar in place of " + avatar);
 
     // A level may name any of them.
-    for (const char* name : kWeightedEmitters)
-        CheckEmitter(main, name);
+    for (const std::string_view name : kWeightedEmitters)
+        CheckEmitter(main, std::string(name));
     CheckThresholds(main, main.adventureEmitters, "adventureEmitters");
     CheckThresholds(main, main.reviveEmitters, "reviveEmitters");
     CheckThresholds(main, main.classicEmitters, "classicEmitters");
@@ -381,28 +296,6 @@ void CheckDocument(const AdsConfigData& ads)
 {
     Require(ads.interstitial && ads.reward && ads.adsPromo, "interstitial, reward or adsPromo");
     Require(ads.removeAdTip, "removeAdTip");
-}
-
-void CheckLevel(const LevelData& level)
-{
-    Require(!level.goals.IsNullOrEmpty() && level.goals->size() <= kMostGoals,
-            fmt::format("1 to {} goals of a level", kMostGoals));
-    CheckBoard(level);
-    CheckModifiers(level);
-    CheckTray(level);
-    const std::string& emitter = level.defaultEmitter.OrEmpty();
-    Require(level.defaultEmitter.IsNull() || IsEmitter(emitter), "a known emitter in place of " + emitter);
-}
-
-void CheckAdventureGoal(std::string_view name, int required)
-{
-    Require(IsAdventureGoal(name), fmt::format("a goal that is counted in place of {}", name));
-    Require(required > 0, fmt::format("a goal that can be reached, where {} asks for {}", name, required));
-}
-
-bool IsAdventureGoal(std::string_view name)
-{
-    return std::ranges::count(kAdventureGoals, name) > 0;
 }
 
 void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels)

@@ -29,15 +29,6 @@ inline void CheckDocument(const VersionedConfig&) {}
 /// In letters, of a collection or a prize set. The saves hold no longer one, since the game takes them from here.
 inline constexpr std::size_t kLongestName = 64;
 
-/// What building a level needs of it, whether it comes from a pack, a save or the build: the level builder runs this
-/// first, so that a level which passes here is built.
-void CheckLevel(const LevelData& level);
-/// Whether an adventure level counts points towards a goal of that name. A classic score, or a gem of a colour that no
-/// cell has, would wait for ever.
-bool IsAdventureGoal(std::string_view name);
-/// Of a goal of an adventure level, by its name and what it asks for as it is played. A goal of nothing is never
-/// reached, and the level could end neither in play nor by the debug win.
-void CheckAdventureGoal(std::string_view name, int required);
 /// Of the pack whose first level has that number; an error names the level that it is about.
 void CheckPack(const LevelPackData& pack, int firstNumber, int leastLevels);
 

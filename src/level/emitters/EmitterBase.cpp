@@ -1,6 +1,6 @@
 #include "level/emitters/EmitterBase.h"
 
-#include "app/BlocksData.h"
+#include "scheme/level/BlocksData.h"
 
 namespace zelkor {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/BlocksData.h"
+#include "scheme/level/BlocksData.h"
 
 namespace zelkor {
 

@@ -70,7 +70,7 @@ void CountAchievements(int linesCount)
 void LevelField::Init(const LevelData& levelData)
 {
     CreateCells(levelData.cols, levelData.rows);
-    FillCells(levelData.field.OrEmpty());
+    FillCells(levelData);
     ApplyModifiers(levelData.modifiers.OrEmpty());
 
     const auto word = [](bool value) { return value ? "True" : "False"; };

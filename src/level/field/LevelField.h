@@ -101,7 +101,7 @@ public:
 
 private:
     void CreateCells(int newCols, int newRows);
-    void FillCells(const std::vector<NullableText>& field);
+    void FillCells(const LevelData& level);
     void ApplyModifiers(const std::vector<CellModifierData>& modifiers);
     void ItemCoordsModifier(const std::string& data, std::string_view item);
     void AddBubbles(const std::string& data);

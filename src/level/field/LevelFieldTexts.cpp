@@ -2,7 +2,6 @@
 
 #include "app/Cfg.h"
 #include "core/utils/ListExtensions.h"
-#include "engine/text/Utf8.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/LevelTheme.h"
@@ -10,6 +9,7 @@
 #include "level/field/FieldCell.h"
 #include "level/field/LevelField.h"
 #include "meta/starfall/StarfallManager.h"
+#include "scheme/level/LevelRules.h"
 
 namespace zelkor {
 namespace {
@@ -26,18 +26,12 @@ void Append(std::string& data, std::initializer_list<int> numbers)
 
 } // namespace
 
-void LevelField::FillCells(const std::vector<NullableText>& field)
+void LevelField::FillCells(const LevelData& level)
 {
-    if (std::ssize(field) < rows)
-        throw Error("The field has {} rows of {}", field.size(), rows);
-
+    const std::vector<std::vector<std::string>> board = ReadBoard(level);
     for (int row = 0; row < rows; ++row) {
-        const std::vector<std::string> squares = LevelData::Squares(Utf8::Cut(field[size_t(row)].OrEmpty(), cols));
-        if (std::ssize(squares) < cols)
-            throw Error("Row {} of the field has {} squares of {}", row, squares.size(), cols);
-
         for (int col = 0; col < cols; ++col) {
-            const std::string& letter = squares[size_t(col)];
+            const std::string& letter = board[size_t(row)][size_t(col)];
             if (ListExtensions::Contains(Cfg::items, letter))
                 At(col, row).Fill(kInlineItemColor, letter);
             else

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Application.h"
-#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "core/utils/ListExtensions.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "level/cells/CellView.h"
 #include "level/tray/LevelBlocks.h"
 #include "level/tray/LevelExtraBlock.h"
+#include "scheme/level/BlocksData.h"
 #include "ui/audio/SoundCfg.h"
 #include "ui/motion/EffectController.h"
 #include "ui/motion/RotateController.h"
@@ -81,7 +81,7 @@ void LevelBlock::Fill(const std::string& name, const std::string& newColor, std:
 
 void LevelBlock::FillUnique(const std::string& text)
 {
-    const PieceText piece = PieceText::Parse(text);
+    const PieceText piece = PieceText::Parse(text, Cfg::blocks);
     Clear();
     TakeShape(*piece.shape);
     if (color.empty())

@@ -6,7 +6,7 @@
 #include "core/values/Nullable.h"
 #include "engine/input/Listeners.h"
 #include "engine/motion/Tween.h"
-#include "level/tray/PieceText.h"
+#include "scheme/level/PieceText.h"
 
 namespace zelkor {
 

@@ -42,9 +42,8 @@ std::vector<std::string> ReadQueue(const std::vector<NullableText>& entries)
     for (const NullableText& entry : entries) {
         if (entry.IsNullOrEmpty())
             queue.emplace_back();
-        else if (PieceText::FindShape(*entry))
-            // Parsed now, so that a faulty piece refuses the level and not some later move.
-            queue.push_back(PieceText::Is(*entry) ? PieceText::Parse(*entry).ToString() : *entry);
+        else if (auto piece = PieceText::ReadEntry(*entry, Cfg::blocks))
+            queue.push_back(std::move(*piece));
     }
     return queue;
 }

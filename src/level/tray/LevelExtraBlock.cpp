@@ -1,7 +1,6 @@
 #include "level/tray/LevelExtraBlock.h"
 
 #include "app/Application.h"
-#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileEvents.h"
@@ -11,6 +10,7 @@
 #include "level/field/LevelField.h"
 #include "level/tray/LevelBlock.h"
 #include "level/tray/LevelBlocks.h"
+#include "scheme/level/BlocksData.h"
 #include "ui/audio/SoundCfg.h"
 
 namespace zelkor {
@@ -27,9 +27,9 @@ void LevelExtraBlock::Init(const LevelData& levelData)
     isOpened = levelData.isExtraBlock;
     UpdateState(false);
 
-    const std::string& parked = levelData.extraBlock.OrEmpty();
+    const auto parked = PieceText::ReadEntry(levelData.extraBlock.OrEmpty(), Cfg::blocks);
     std::vector<std::string> noMixins;
-    block->Fill(PieceText::FindShape(parked) ? parked : "", Cfg::colors.front(), noMixins);
+    block->Fill(parked.value_or(""), Cfg::colors.front(), noMixins);
 }
 
 void LevelExtraBlock::UpdateState(bool isAnimation)

@@ -1,6 +1,5 @@
 #include "meta/tutorial/PlaceHint.h"
 
-#include "app/BlocksData.h"
 #include "app/Cfg.h"
 #include "core/utils/AssetsUtils.h"
 #include "engine/scene/AlphaGroup.h"
@@ -12,6 +11,7 @@
 #include "level/field/FieldCell.h"
 #include "level/field/LevelField.h"
 #include "level/tray/LevelBlocks.h"
+#include "scheme/level/BlocksData.h"
 #include "ui/flights/TransformTweenExtensions.h"
 
 namespace zelkor {

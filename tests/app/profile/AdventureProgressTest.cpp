@@ -136,6 +136,14 @@ TEST_F(AdventureProgressTest, APackWithALevelThatCouldNotBeBuiltGivesWayAndNames
     }
 }
 
+TEST_F(AdventureProgressTest, APackIsCheckedForWhatItsBoardsAreBuiltFromAndNoMore)
+{
+    LevelPackData pack = Pack(101);
+    pack.levels->at(84).field->push_back("? past the last row");
+    Serve(1, pack);
+    EXPECT_EQ(NumberAt(185), 185);
+}
+
 TEST_F(AdventureProgressTest, MultipliersGoByCompletedLevelsAndAReplacementTakesAny)
 {
     Cfg::goalMultipliers->ranges = {{4, 5, -2}, {9, 9, 1.0000005f}, {21, 249, 1.5f}, {21, 21, 9}};

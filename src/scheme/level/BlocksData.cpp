@@ -1,4 +1,4 @@
-#include "app/BlocksData.h"
+#include "scheme/level/BlocksData.h"
 
 #include "engine/base/Error.h"
 #include "scheme/config/BlocksConfigData.h"

@@ -1,21 +1,28 @@
-#include "level/tray/PieceText.h"
+#include "scheme/level/PieceText.h"
 
-#include "app/BlocksData.h"
-#include "app/Cfg.h"
 #include "core/utils/ListExtensions.h"
+#include "engine/base/Error.h"
+#include "scheme/level/LevelRules.h"
 
 namespace zelkor {
 
 using ListExtensions::Contains;
 
-const BlocksData* PieceText::FindShape(std::string_view entry)
+const BlocksData* PieceText::FindShape(std::string_view entry, const Shapes& shapes)
 {
-    return Cfg::blocks.Find(entry.substr(0, entry.find(',')));
+    return shapes.Find(entry.substr(0, entry.find(',')));
 }
 
-PieceText PieceText::Parse(std::string_view text)
+std::optional<std::string> PieceText::ReadEntry(std::string_view entry, const Shapes& shapes)
 {
-    const BlocksData* shape = FindShape(text);
+    if (!FindShape(entry, shapes))
+        return std::nullopt;
+    return Is(entry) ? Parse(entry, shapes).ToString() : std::string(entry);
+}
+
+PieceText PieceText::Parse(std::string_view text, const Shapes& shapes)
+{
+    const BlocksData* shape = FindShape(text, shapes);
     if (!shape || !Is(text))
         throw Error("The piece \"{}\" names no shape", text);
 
@@ -24,12 +31,13 @@ PieceText PieceText::Parse(std::string_view text)
     int place = 0;
     for (const char character : text.substr(shape->name.size() + 1)) {
         const std::string letter(1, character);
-        if (Contains(Cfg::items, letter)) {
+        if (Contains(BoardLetters::items, letter)) {
             item = letter;
             continue;
         }
         if (letter != " ") {
-            if (!Contains(Cfg::colors, letter) && !Contains(Cfg::gems, letter) && !Contains(Cfg::numbers, letter))
+            if (!Contains(BoardLetters::colors, letter) && !Contains(BoardLetters::gems, letter) &&
+                !Contains(BoardLetters::numbers, letter))
                 throw Error("The piece \"{}\" has an unknown letter", text);
             cells.push_back({place % shape->width, place / shape->width, letter, std::exchange(item, {})});
         }

@@ -19,7 +19,7 @@ struct CellPositionData {
     bool operator==(const CellPositionData&) const = default;
 };
 
-/// One shape of the catalogue, Cfg::blocks. Nothing changes it after the catalogue is built.
+/// One shape of the catalogue, which the configuration builds from its document. Nothing changes it after that.
 struct BlocksData {
     static constexpr int kLargestSide = 32;
 
@@ -54,5 +54,8 @@ private:
     void CalculateOtherParams();
     void CheckAndAddToPerimiter(int col, int row);
 };
+
+/// The catalogue of shapes, by name.
+using Shapes = TextMap<BlocksData>;
 
 } // namespace zelkor

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zelkor {
+#include "scheme/level/BlocksData.h"
 
-struct BlocksData;
+namespace zelkor {
 
 /// What one square of a piece holds. Its place counts from the top left corner of the piece's box.
 struct PieceCell {
@@ -23,10 +24,13 @@ struct PieceText {
     /// Whether a tray entry is such a text rather than a bare name.
     static bool Is(std::string_view entry) { return entry.find(',') != std::string_view::npos; }
     /// The shape that an entry of either kind names, or null when the catalogue lacks it.
-    static const BlocksData* FindShape(std::string_view entry);
+    static const BlocksData* FindShape(std::string_view entry, const Shapes& shapes);
+    /// A tray entry, queued or parked, as the tray deals it: a piece's text read and spelt again, a bare name as it is,
+    /// and nothing for an entry that names no shape, which the tray passes over. A faulty piece is an error.
+    static std::optional<std::string> ReadEntry(std::string_view entry, const Shapes& shapes);
 
     /// An unknown shape or letter, no cell, or a cell outside the box is an error.
-    static PieceText Parse(std::string_view text);
+    static PieceText Parse(std::string_view text, const Shapes& shapes);
     std::string ToString() const;
 
     const BlocksData* shape = nullptr;
