@@ -25,6 +25,13 @@ void AdMediation::Init(const AdMediationSettingsData& mediationSettings, const H
     network.Initialize(settings.sdkKey.OrEmpty(), settings.GetAdUnits(), &WhenSdkReady);
 }
 
+void AdMediation::Reset()
+{
+    callback = {};
+    settings = {};
+    isDisabled = isInited = false;
+}
+
 void AdMediation::SetDisabled(bool disabled)
 {
     isDisabled = disabled;
