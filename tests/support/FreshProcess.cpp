@@ -19,6 +19,7 @@
 #include "core/utils/PlatformUtils.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
@@ -26,12 +27,14 @@
 #include "engine/text/GlyphAtlas.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
+#include "level/cells/CellPrizeView.h"
 #include "level/cells/CellStarView.h"
 #include "level/emitters/EmitterBase.h"
 #include "meta/avatars/AvatarsChestLogic.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/album/AvatarsTabBehaviour.h"
 #include "meta/bank/PackManager.h"
+#include "meta/menu/AdventureMenuPanel.h"
 #include "meta/piggy/PiggyBtn.h"
 #include "meta/profile/AchievementsTabBehaviour.h"
 #include "meta/profile/EditProfilePanel.h"
@@ -49,6 +52,7 @@
 #include "services/ads/AdsPauseBehaviour.h"
 #include "services/stats/ZelkorStats.h"
 #include "ui/audio/SoundController.h"
+#include "ui/dialogs/GiveItemPanel.h"
 #include "ui/dialogs/LanguagePanel.h"
 #include "ui/images/ImageCache.h"
 #include "ui/lang/Lang.h"
@@ -132,7 +136,11 @@ void FreshProcess::Restore() const
     AdsPauseBehaviour::ForgetPause();
     ZelkorStats::Reset();
     CellStarView::ForgetSound();
+    CellPrizeView::RestartFlights();
+    ParticleEffect::RestartSeeds();
     PuzzleManager::Reset();
+    AdventureMenuPanel::ForgetDeliveries();
+    GiveItemPanel::ForgetWaiting();
     WheelManager::Reset();
     Admin::Reset();
     AIController::Reset();

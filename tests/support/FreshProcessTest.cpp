@@ -10,7 +10,9 @@
 #include "app/startup/RemoteConfigManager.h"
 #include "cheats/AIController.h"
 #include "cheats/admin/Admin.h"
+#include "core/net/InternetChecker.h"
 #include "engine/Engine.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -19,6 +21,7 @@
 #include "level/LevelPanel.h"
 #include "level/field/FieldCell.h"
 #include "level/field/LevelField.h"
+#include "meta/menu/AdventureMenuPanel.h"
 #include "meta/puzzles/PuzzleManager.h"
 #include "meta/starfall/StarfallManager.h"
 #include "meta/wheel/WheelManager.h"
@@ -32,6 +35,7 @@
 #include "support/LevelDriver.h"
 #include "support/TestHost.h"
 #include "ui/UI.h"
+#include "ui/dialogs/GiveItemPanel.h"
 #include "ui/lang/SwapFonts.h"
 
 namespace zelkor {
@@ -161,15 +165,21 @@ TEST_F(FreshProcessTest, TheAutomaticPlayerReportsOnlyWhatItPlayedSince)
 
 TEST_F(FreshProcessTest, NoPauseNorAdvertisementIsLeftOver)
 {
+    constexpr const char* kInterstitialUnit = "house-interstitial";
     Before([](Part& part) {
         part.game.StartWith({});
         part.game.Pause().Resume();
         ASSERT_LT(AdsPauseBehaviour::GetPauseSeconds(), 60);
         AdCover::SetShown(AdFormat::Interstitial, true);
+        ASSERT_EQ(AdMediation::interstitial.GetPlacementName(kInterstitialUnit), "interstitial");
     });
     After([](Part&) {
         EXPECT_EQ(AdsPauseBehaviour::GetPauseSeconds(), std::numeric_limits<int>::max());
         EXPECT_FALSE(AdCover::IsUp());
+        // Before the network is ready it has no units.
+        EXPECT_EQ(AdMediation::interstitial.GetPlacementName(kInterstitialUnit), "default");
+        EXPECT_EQ(AdMediation::rewarded.GetPlacementName("house-rewarded"), "default");
+        EXPECT_EQ(AdMediation::banner.GetPlacementName("house-banner"), "default");
     });
 }
 
@@ -187,6 +197,57 @@ TEST_F(FreshProcessTest, TheFirstStarToBreakSoundsInEachTest)
     };
     Before(breakAStar);
     After(breakAStar);
+}
+
+TEST_F(FreshProcessTest, PrizesAndSparksFlyTheSameWayInEachTest)
+{
+    std::vector<Vec2> first;
+    const auto drawFlights = [](Part& part) {
+        part.game.StartWith({.level = 13});
+        LevelController::isAvatarsWasActive = StarfallManager::isOngoing = true;
+        UI::mainMenuPanel.Close();
+        LevelData level = MakeLevel({"*R$ ", "    ", "    ", "    "}, {"s1", "s1", "s1"}, {{"gem_red", 0, 5}});
+        LevelPanel::Show(level, true, GameMode::Adventure);
+        LevelDriver(part.game).WaitUntilPlayable();
+        for (int col = 0; col < 3; ++col)
+            LevelDriver::Level().field->GetCell(col, 0)->Break();
+        part.game.Wait(600ms);
+        DrawList list;
+        list.Build();
+        std::vector<Vec2> positions;
+        for (const DrawVertex& vertex : list.Vertices())
+            positions.push_back(vertex.position);
+        return positions;
+    };
+    Before([&](Part& part) { first = drawFlights(part); });
+    After([&](Part& part) { EXPECT_EQ(drawFlights(part), first); });
+}
+
+TEST_F(FreshProcessTest, NoRewardWaitsForItsTurnAndNoStarIsOnItsWay)
+{
+    Before([](Part& part) {
+        part.game.StartWith({.level = 20});
+        GiveItemPanel::Show("bucks", 5, "test", "test");
+        GiveItemPanel::Show("bucks", 7, "test", "test");
+        // Offline, the stars of the level just won are not added to the event, though they still fly.
+        InternetChecker::lastInternetStatus = false;
+        StarfallManager::isOngoing = true;
+        LevelController::collected["stars"] = 2;
+        AdventureMenuPanel::CreditCollected();
+    });
+    After([](Part& part) {
+        part.game.StartWith({.level = 20});
+        const int bucks = Driver::Items("bucks");
+        GiveItemPanel::Show("bucks", 5, "test", "test");
+        EXPECT_EQ(Driver::Items("bucks"), bucks) << "credited as it lands, since it is shown at once";
+        part.game.Wait(5s);
+        EXPECT_EQ(Driver::Items("bucks"), bucks + 5);
+
+        UI::mainMenuPanel.Close();
+        AdventureMenuPanel::Show();
+        part.game.Wait(5s);
+        EXPECT_EQ(part.host.audio.Count("Sounds/starStartFlying"), 0);
+    });
 }
 
 TEST_F(FreshProcessTest, TextsTakeTheFirstFamilyAndAnOffWheelIsToldAgain)

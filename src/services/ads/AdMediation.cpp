@@ -30,6 +30,12 @@ void AdMediation::Reset()
     callback = {};
     settings = {};
     isDisabled = isInited = false;
+    banner.Forget();
+    interstitial.Forget();
+    interstitial.onEnd.RemoveAll();
+    rewarded.Forget();
+    rewarded.onComplete.RemoveAll();
+    rewarded.onCanceled.RemoveAll();
 }
 
 void AdMediation::SetDisabled(bool disabled)
