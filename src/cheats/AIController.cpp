@@ -38,6 +38,14 @@ void AIController::ToggleAI()
     DelayedCall::Every(&DoMove);
 }
 
+void AIController::Reset()
+{
+    aiPlay = false;
+    sb.clear();
+    currentLevel = retries = 0;
+    moves.clear();
+}
+
 void AIController::DoMove()
 {
     const LevelPanel* level = LevelPanel::instance.Get();

@@ -19,6 +19,9 @@ public:
     /// Places the piece of the tray that breaks the most lines, and of equals the one that fits most snugly.
     static void DoMove();
 
+    /// Stops it and forgets the report, as before it first played.
+    static void Reset();
+
     static inline bool aiPlay = false;
 
 private:

@@ -15,6 +15,9 @@ struct Tally : Object {
 
 void Ignore(int) {}
 
+// Made during this file's static start-up, which may come before the engine's own.
+const bool wasMadeWithOwner = bool(Handler<int>(&Ignore));
+
 TEST(Handler, IsEqualByOwnerAndFunctionWhileAClosureEqualsOnlyItsCopies)
 {
     Tally a, b;
@@ -42,6 +45,11 @@ TEST(Handler, NeverRunsOnceItsOwnerIsGone)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(handler);
     EXPECT_THROW(handle->Add(1), Error);
+}
+
+TEST(Handler, OfAFunctionHasItsOwnerEvenWhenMadeBeforeMain)
+{
+    EXPECT_TRUE(wasMadeWithOwner);
 }
 
 } // namespace

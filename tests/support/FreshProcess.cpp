@@ -19,17 +19,22 @@
 #include "core/utils/PlatformUtils.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
 #include "engine/text/GlyphAtlas.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
+#include "level/cells/CellPrizeView.h"
+#include "level/cells/CellStarView.h"
 #include "level/emitters/EmitterBase.h"
 #include "meta/avatars/AvatarsChestLogic.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/avatars/album/AvatarsTabBehaviour.h"
 #include "meta/bank/PackManager.h"
+#include "meta/menu/AdventureMenuPanel.h"
 #include "meta/piggy/PiggyBtn.h"
 #include "meta/profile/AchievementsTabBehaviour.h"
 #include "meta/profile/EditProfilePanel.h"
@@ -44,12 +49,15 @@
 #include "services/ads/AdCover.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AdsController.h"
+#include "services/ads/AdsPauseBehaviour.h"
 #include "services/stats/ZelkorStats.h"
 #include "ui/audio/SoundController.h"
+#include "ui/dialogs/GiveItemPanel.h"
 #include "ui/dialogs/LanguagePanel.h"
 #include "ui/images/ImageCache.h"
 #include "ui/lang/Lang.h"
 #include "ui/lang/LangText.h"
+#include "ui/lang/SwapFonts.h"
 #include "ui/panels/PanelManager.h"
 
 namespace zelkor {
@@ -64,7 +72,6 @@ FreshProcess::FreshProcess()
     Keep(Application::instance);
     Keep(Application::isFirstSession);
     Keep(Application::isStarted);
-    Keep(RemoteConfigManager::isReady);
     Keep(Calendar::timeProvider);
     Keep(Logs::isActive);
     Keep(Logs::maxCount);
@@ -88,8 +95,6 @@ FreshProcess::FreshProcess()
 
     Keep(ZelkorStats::addCommonFieldsToWarning);
     Keep(AdsController::showWarnings);
-    Keep(AdMediation::isDisabled);
-    Keep(AdMediation::isInited);
 
     Keep(Notifications::newPuzzle);
     Keep(ProfileButton::instances);
@@ -100,23 +105,19 @@ FreshProcess::FreshProcess()
     Keep(WalletBehaviour::instances);
     Keep(PiggyBtn::instance);
     Keep(PuzzlesTabBehaviour::instance);
-    Keep(PuzzleManager::currentState);
-    Keep(PuzzleManager::previousState);
     Keep(AvatarsTabBehaviour::instance);
     Keep(AvatarsManager::activeRange);
     Keep(StarfallManager::isOngoing);
     Keep(StarfallManager::startedRange);
     Keep(AdminPanel::instance);
-    Keep(Admin::cheats);
-    Keep(AIController::aiPlay);
 }
 
 void FreshProcess::Restore() const
 {
     // Whatever the scene still holds goes first, while the statics that its components use are as the test left them.
     Scene::Clear();
-    // Pausing drops the input that is queued or held.
-    Engine::SetPaused(true);
+    // Whether or not the test ended paused, the input that it queued or held is dropped.
+    Input::Cancel();
     Engine::SetPaused(false);
     EndWholeRun();
     DelayedCall::RemoveAll();
@@ -127,8 +128,22 @@ void FreshProcess::Restore() const
     Lang::Reset();
     AB::Clear();
     Logs::Clear();
+    RemoteConfigManager::Reset();
+    SwapFonts::Reset();
     AdsController::Reset();
+    AdMediation::Reset();
+    AdCover::Reset();
+    AdsPauseBehaviour::ForgetPause();
     ZelkorStats::Reset();
+    CellStarView::ForgetSound();
+    CellPrizeView::RestartFlights();
+    ParticleEffect::RestartSeeds();
+    PuzzleManager::Reset();
+    AdventureMenuPanel::ForgetDeliveries();
+    GiveItemPanel::ForgetWaiting();
+    WheelManager::Reset();
+    Admin::Reset();
+    AIController::Reset();
     PlatformUtils::ForgetAdsId();
     AvatarsChestLogic::ForgetOrders();
     Uuid7::ForgetSequences();

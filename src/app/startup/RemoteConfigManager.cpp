@@ -22,6 +22,12 @@ void RemoteConfigManager::Init(Handler<> whenReady)
     RemoteConfig::Get().CheckDependencies(&WhenDependenciesChecked);
 }
 
+void RemoteConfigManager::Reset()
+{
+    completeHandler = {};
+    isReady = false;
+}
+
 void RemoteConfigManager::WhenDependenciesChecked(bool isAvailable)
 {
     if (!isAvailable)

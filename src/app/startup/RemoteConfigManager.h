@@ -12,6 +12,8 @@ class RemoteConfigManager {
 public:
     /// The handler runs once the fetch has ended, well or badly. Where the service is unavailable it never runs.
     static void Init(Handler<> whenReady);
+    /// Forgets the handler and the readiness, as before Init.
+    static void Reset();
 
     static inline bool isReady = false;
 

@@ -22,6 +22,13 @@ bool Admin::RemoveFactory(const Handler<>& factory)
     return std::erase(cheatsFactories, factory) > 0;
 }
 
+void Admin::Reset()
+{
+    cheatsFactory = {};
+    cheatsFactories.clear();
+    cheats.clear();
+}
+
 template <class Entry>
 Entry& Admin::Append(std::string category, std::string name)
 {

@@ -20,6 +20,8 @@ public:
     /// One that is already registered keeps its place.
     static void AddFactory(const Handler<>& factory);
     static bool RemoveFactory(const Handler<>& factory);
+    /// Forgets the factories and the entries, as before the game registered any.
+    static void Reset();
 
     /// For the factories to call.
     static AdminButtonAction& AddAction(std::string category, std::string name, AdminAction::Action action);

@@ -8,19 +8,24 @@ namespace zelkor {
 
 namespace {
 
-// Never destructed, so that a static that names it in its own destructor still finds it.
-Object* owner = new Object;
+// Made at the first call, so that whatever is built during another file's static start-up finds it; and never
+// destructed, so that a static that names it in its own destructor still finds it.
+Object*& Owner()
+{
+    static Object* owner = new Object;
+    return owner;
+}
 
 } // namespace
 
 const Object* WholeRun()
 {
-    return owner;
+    return Owner();
 }
 
 void EndWholeRun()
 {
-    delete std::exchange(owner, new Object);
+    delete std::exchange(Owner(), new Object);
 }
 
 void ThrowObjectGone()

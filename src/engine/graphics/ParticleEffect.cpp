@@ -12,11 +12,12 @@ namespace {
 
 constexpr size_t kMostParticles = 1000;
 
+uint32_t lastSeed = 0;
+
 /// Effects differ from one another, yet a run repeats exactly.
 uint32_t NextSeed()
 {
-    static uint32_t seed = 0;
-    return seed += 0x9E3779B9;
+    return lastSeed += 0x9E3779B9;
 }
 
 Vec2 Heading(float degrees)
@@ -27,6 +28,11 @@ Vec2 Heading(float degrees)
 } // namespace
 
 ParticleEffect::ParticleEffect(ParticleSettings settings) : settings(std::move(settings)), randomState(NextSeed()) {}
+
+void ParticleEffect::RestartSeeds()
+{
+    lastSeed = 0;
+}
 
 void ParticleEffect::Play()
 {

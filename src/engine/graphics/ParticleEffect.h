@@ -84,6 +84,9 @@ public:
     /// The one colour of the particles born from now on. The first are born in the frame after Play.
     void SetStartColor(Color color) { settings.colors = {color}; }
 
+    /// The effects made from now on take the seeds that they took at the start of the process.
+    static void RestartSeeds();
+
     void Draw(DrawList& list, const Appearance& appearance) override;
 
     ParticleSettings settings;

@@ -32,12 +32,13 @@ public:
     static void PressKey(KeyEvent event);
     static void TypeText(std::string text);
 
+    /// Drops what is queued and lets go of everything without a click, as a pause does.
+    static void Cancel();
+
 private:
     friend class Engine;
 
     static void Dispatch();
-    /// Lets go of everything without a click.
-    static void Cancel();
 };
 
 } // namespace zelkor

@@ -19,14 +19,26 @@ constexpr float kSwellTime = 0.3f;
 constexpr float kHopTime = 0.2f;
 constexpr float kLongestFlightTime = 1;
 
-/// Not from the shared generator, so that a game deals the same pieces with animations as without.
+constexpr std::string_view kFlightsSeed = "flights";
+
+/// Not the shared generator, so that a game deals the same pieces with animations as without.
+DefaultRNG& Flights()
+{
+    static DefaultRNG generator = DefaultRNG::FromSeed(kFlightsSeed);
+    return generator;
+}
+
 float Between(float min, float max)
 {
-    static DefaultRNG generator = DefaultRNG::FromSeed("flights");
-    return generator.FloatRange(min, max);
+    return Flights().FloatRange(min, max);
 }
 
 } // namespace
+
+void CellPrizeView::RestartFlights()
+{
+    Flights().SetSeed(kFlightsSeed);
+}
 
 void CellPrizeView::Highlight(bool value, const std::string&)
 {

@@ -13,6 +13,9 @@ class CellPrizeView : public CellWithItemView {
 public:
     void Highlight(bool value, const std::string& color) override;
 
+    /// The flights from now on take the ways that they took at the start of the process.
+    static void RestartFlights();
+
     /// The tile, which goes with the break.
     Handle<Image> background;
     /// The shadow of the prize: a child of the flying part, hidden behind it while that rests.

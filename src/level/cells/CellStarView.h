@@ -13,6 +13,9 @@ public:
     void SetCell(const std::string& newCellType, const std::string& newItem) override;
     void Break() override;
 
+    /// So that the next star to break makes its sound.
+    static void ForgetSound() { lastStartSoundTime = {}; }
+
     Node* star = nullptr;
     Image* starImage = nullptr;
     /// Shown only while the star rests.

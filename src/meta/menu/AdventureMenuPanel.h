@@ -19,6 +19,8 @@ public:
     static void Show();
     /// Counts the keys and stars of the level just won now, as the game may end before this menu opens. They still fly.
     static void CreditCollected();
+    /// Forgets the keys and stars that are still to fly, as when no level has been won.
+    static void ForgetDeliveries() { keys = stars = {}; }
 
     /// Covers the screen while things fly. A tap on it skips the reveal.
     TapHandler* blockTaps = nullptr;

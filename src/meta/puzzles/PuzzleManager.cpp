@@ -50,6 +50,13 @@ int PuzzleManager::GetCompletedCount()
     return int(ids.size());
 }
 
+void PuzzleManager::Reset()
+{
+    currentState = previousState = nullptr;
+    currentIndex = openedParts = 0;
+    hasNewPart = false;
+}
+
 void PuzzleManager::FreezeDeprecatedLogic()
 {
     PuzzleProgressData& older = *Profile::puzzleDeprecated.data;

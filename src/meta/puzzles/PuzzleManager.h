@@ -27,6 +27,8 @@ public:
     static const PuzzleItemData* GetPuzzleData(std::string_view id);
     /// The pictures completed under the present rules or the earlier ones, each counted once.
     static int GetCompletedCount();
+    /// Forgets the picture and its parts, as before Init.
+    static void Reset();
 
     /// Null once every picture is complete.
     static inline Nullable<PuzzleStateData> currentState;

@@ -52,8 +52,7 @@ bool WheelManager::IsConfigured()
     if (Cfg::wheel && !Slots().empty())
         return true;
 
-    static bool isLogged = false;
-    if (!std::exchange(isLogged, true))
+    if (!std::exchange(isOffLogged, true))
         Log::Warning("The wheel of fortune is off: its document has no slots");
     return false;
 }

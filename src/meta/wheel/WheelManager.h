@@ -12,6 +12,8 @@ class WheelManager {
 public:
     /// A document without slots turns the wheel off, which is logged once.
     static bool IsConfigured();
+    /// So that the wheel being off is logged again.
+    static void Reset() { isOffLogged = false; }
 
     /// Draws a slot by the weights of the slots' levels. Allocates nothing once the levels are filled.
     static int Spin(std::vector<int>& slotLevels, bool excludeExtra);
@@ -23,6 +25,9 @@ public:
 
     /// After each of the player's spins.
     static inline Signal<> onStateChanged;
+
+private:
+    static inline bool isOffLogged = false;
 };
 
 } // namespace zelkor

@@ -14,6 +14,8 @@ class AdCover {
 public:
     static bool IsUp() { return !shownFormats.empty(); }
     static void SetShown(AdFormat format, bool isShown);
+    /// As before any advertisement was shown.
+    static void Reset() { shownFormats.clear(); }
 
     static inline Signal<> onChanged;
 

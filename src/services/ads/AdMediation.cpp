@@ -25,6 +25,19 @@ void AdMediation::Init(const AdMediationSettingsData& mediationSettings, const H
     network.Initialize(settings.sdkKey.OrEmpty(), settings.GetAdUnits(), &WhenSdkReady);
 }
 
+void AdMediation::Reset()
+{
+    callback = {};
+    settings = {};
+    isDisabled = isInited = false;
+    banner.Forget();
+    interstitial.Forget();
+    interstitial.onEnd.RemoveAll();
+    rewarded.Forget();
+    rewarded.onComplete.RemoveAll();
+    rewarded.onCanceled.RemoveAll();
+}
+
 void AdMediation::SetDisabled(bool disabled)
 {
     isDisabled = disabled;

@@ -18,6 +18,8 @@ public:
 
     /// `onReady` runs once when the network is ready, which may be at once or never. Does nothing a second time.
     static void Init(const AdMediationSettingsData& mediationSettings, const Handler<>& onReady);
+    /// Forgets what Init was given and what the controllers made of it, as before it.
+    static void Reset();
 
     /// The remove-ads switch. It blocks banners and interstitials, never rewarded advertisements.
     static void SetDisabled(bool disabled);

@@ -11,6 +11,8 @@ class AdsPauseBehaviour : public Component {
 public:
     /// Whole seconds since the last pause began; the largest int when there was none.
     static int GetPauseSeconds();
+    /// As before the first pause.
+    static void ForgetPause() { pauseTime = {}; }
 
 private:
     void OnPause(bool paused) override;

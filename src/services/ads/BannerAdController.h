@@ -13,6 +13,8 @@ public:
     BannerAdController() : AdFormatController(AdFormat::Banner) {}
 
     void Init(const AdMediationSettingsData& settings);
+    /// As before Init.
+    void Forget() { availableBanners.clear(); }
 
     /// Does nothing once ads are removed, or before the network is ready.
     void Show(const std::string& name);

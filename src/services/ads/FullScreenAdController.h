@@ -18,6 +18,13 @@ public:
 
     std::string GetPlacementName(const std::string& adUnitId) const override;
 
+    /// Forgets the units and the listeners, as before the network was ready.
+    void Forget()
+    {
+        availableUnits.clear();
+        onShown.RemoveAll();
+    }
+
     Signal<> onShown;
 
 protected:

@@ -89,6 +89,11 @@ void GiveItemPanel::ShowCredited(std::string name, int count)
     ShowNextWaiting();
 }
 
+void GiveItemPanel::ForgetWaiting()
+{
+    waiting.clear();
+}
+
 void GiveItemPanel::AddItem()
 {
     if (!std::exchange(isOwed, false))

@@ -20,6 +20,8 @@ public:
     static void Show(std::string name, int count, std::string source, std::string accuralType);
     /// Only the show, for a reward that the caller has had to credit early.
     static void ShowCredited(std::string name, int count);
+    /// Drops the rewards that wait for their turn on screen, which are credited already.
+    static void ForgetWaiting();
 
     /// Credits the reward, unless that has been done.
     void AddItem();

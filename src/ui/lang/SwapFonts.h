@@ -19,6 +19,9 @@ public:
 
     static void SwapUI(Label& label);
 
+    /// Back to the family of the first language, as before Init.
+    static void Reset() { currentFont = Font::kDefaultFamily; }
+
 private:
     static inline std::string currentFont = Font::kDefaultFamily;
 };
