@@ -163,6 +163,9 @@ void Application::StartGame()
         ZelkorStats::Send(VisitStatEvent());
         if (!TutorialManager::Start())
             UI::mainMenuPanel.Show();
+        // A new player has no reason to pause during the tutorial, and a save that cannot be written must be told
+        // while there is still time to make room, not at the close.
+        Profile::Flush();
     } catch (const std::exception& error) {
         PreloaderPanel::ShowFailure(error);
     }

@@ -1,8 +1,10 @@
 #include "host/services/StandIns.h"
 
+#include <csignal>
 #include <future>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,6 +173,77 @@ TEST_F(StandInsTest, AJournalThatCannotBeOpenedSaysWhyOnce)
         EXPECT_EQ(std::ranges::count_if(host.log, saysWhy), 1);
         EXPECT_EQ(files::Read(folder / "outside/kept"), "");
     }
+}
+
+TEST_F(StandInsTest, OnlyTheOwnerReadsAJournalForItNamesTheDevice)
+{
+    const auto rights = [](const std::filesystem::path& path) {
+        struct stat facts {};
+        return stat(path.c_str(), &facts) == 0 ? fmt::format("{:o}", facts.st_mode & 07777) : "absent";
+    };
+    // What an earlier version left, readable by all.
+    files::Replace(folder / "attribution.jsonl", "");
+    chmod((folder / "attribution.jsonl").c_str(), 0644);
+
+    const mode_t mask = umask(0);
+    JournalAnalytics().SetUserId("device-7");
+    JournalAttribution().LogEvent("level_complete", {{"level", 12}});
+    const EventJournal journal(folder / "small", 100);
+    for (int count = 1; count <= 3; ++count)
+        journal.Write("tick", {{"count", count}});
+    umask(mask);
+
+    for (const char* name : {"analytics.jsonl", "attribution.jsonl", "small", "small.1"})
+        EXPECT_EQ(rights(folder / name), "600") << name;
+}
+
+/// Lets no file grow past a size while it lives, and turns the signal that says so into a failing write, as the game's
+/// host does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+    void (*handler)(int);
+};
+
+TEST_F(StandInsTest, AJournalWithNoRoomSaysWhyOnceKeepsWholeLinesAndSaysWhenItIsWrittenAgain)
+{
+    const auto path = folder / "small";
+    const EventJournal journal(path, 1000);
+    journal.Write("tick", {{"count", 1}});
+    const std::string first = files::Read(path).value();
+    {
+        // Room for part of the next line only.
+        const FileSizeLimit full(first.size() + 10);
+        for (int count = 2; count <= 4; ++count)
+            journal.Write("tick", {{"count", count}});
+    }
+    EXPECT_EQ(files::Read(path), first);
+    journal.Write("tick", {{"count", 5}});
+    journal.Write("tick", {{"count", 6}});
+    EXPECT_THAT(files::Read(path).value(), testing::EndsWith("\"count\":6}}\n"));
+    EXPECT_EQ(std::ranges::count(files::Read(path).value(), '\n'), 3);
+
+    const auto says = [&](LogType type, const std::string& text) {
+        return std::ranges::count_if(host.log,
+                                     [&](const LogEntry& entry) { return entry.type == type && entry.text == text; });
+    };
+    EXPECT_EQ(says(LogType::Warning, fmt::format("Events are not kept in {}: File too large", path.c_str())), 1);
+    EXPECT_EQ(says(LogType::Message, fmt::format("Events are kept in {} again", path.c_str())), 1);
 }
 
 TEST_F(StandInsTest, AttributionHasAJournalOfItsOwnAndKeepsNoKey)

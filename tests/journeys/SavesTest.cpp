@@ -6,6 +6,7 @@
 
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/Profile.h"
+#include "app/profile/ProfileItems.h"
 #include "app/profile/features/TutorialProgress.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/Files.h"
@@ -14,7 +15,6 @@
 #include "support/GameTest.h"
 #include "support/LevelDriver.h"
 #include "ui/UI.h"
-#include "ui/dialogs/AlertPanel.h"
 #include "ui/panels/PanelManager.h"
 
 namespace zelkor {
@@ -39,8 +39,12 @@ class SavesJourney : public GameTest {
 protected:
     SavesJourney() { host.ReopenPreferences(disk); }
 
-    /// Pauses, which flushes, and resumes.
-    void PauseAndResume() { game.Pause().Resume().Wait(1s); }
+    /// Wins a coin, so that the save has changed since the start's own flush, then pauses, which flushes, and resumes.
+    void PauseAndResume()
+    {
+        Profile::items.AddItem("bucks", 1);
+        game.Pause().Resume().Wait(1s);
+    }
 
     /// What the alert says, and closes it; empty when there is none. Another alert may come at once in its place.
     std::string ReadAndCloseTheAlert()
@@ -92,25 +96,23 @@ TEST_F(SavesJourney, NewsThatComesWhileAnAlertIsOpenIsToldAsSoonAsItCloses)
     EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Saved"));
 }
 
-// The tutorial leaves a new player no reason to pause, so news that waited for another flush would come only at
-// closing.
-TEST_F(SavesJourney, ANewPlayerOnAFullDiskIsToldOverTheTutorialAndPlaysOn)
+// The tutorial leaves a new player no reason to pause, so news that waited for a pause, a menu or the close would
+// come only when it is too late.
+TEST_F(SavesJourney, ANewPlayerOnAFullDiskIsToldOverTheTutorialWithNoPauseAndPlaysOn)
 {
     disk.isFull = true;
-    game.Start().Wait(1s);
+    game.Start();
     ASSERT_TRUE(TutorialManager::isTutorial);
-    AlertPanel::Show(LangKey("#ad_failed_text"), LangKey("#ad_failed_header"));
-    PauseAndResume();
+    game.WaitUntil([&] { return game.Sees("AlertPanel"); }, 3s);
     ExpectError("No space left on device");
 
-    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("No video"));
-    EXPECT_EQ(PanelManager::GetTopPanel(), &UI::alertPanel);
-    EXPECT_THAT(ReadAndCloseTheAlert(), testing::StartsWith("Not saved"));
+    EXPECT_EQ(ReadAndCloseTheAlert(),
+              "Not saved: Your progress cannot be saved: No space left on device. The game keeps trying.");
     EXPECT_EQ(PanelManager::GetTopPanel(), &UI::levelPanel);
-
     LevelDriver(game).Drop(1, 3, 4);
     game.Wait(2s);
     EXPECT_EQ(Profile::tutorial.data->step, 3);
+    EXPECT_EQ(ReadAndCloseTheAlert(), "");
 }
 
 class DamagedSaveJourney : public GameTest {

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include <fcntl.h>
@@ -53,12 +53,30 @@ void EventJournal::Write(const std::string& name, const EventParameters& paramet
     const int journal = OpenWithRoom(line.size());
     if (journal < 0)
         return;
-    if (FILE* stream = fdopen(journal, "a")) {
-        std::fwrite(line.data(), 1, line.size(), stream);
-        std::fclose(stream);
-    } else {
-        close(journal);
+    const bool isWritten = Append(journal, line);
+    close(journal);
+    if (isWritten && std::exchange(isFailing, false))
+        Log::Message("Events are kept in {} again", file.c_str());
+}
+
+bool EventJournal::Append(int journal, std::string_view line) const
+{
+    const off_t end = lseek(journal, 0, SEEK_END);
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(journal, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const std::string reason = written < 0 ? std::strerror(errno) : "no byte is taken";
+            // A line cut short would run into the next one that is written.
+            if (end >= 0)
+                std::ignore = ftruncate(journal, end);
+            Refuse(reason);
+            return false;
+        }
+        rest.remove_prefix(std::size_t(written));
     }
+    return true;
 }
 
 int EventJournal::OpenWithRoom(std::size_t bytes) const
@@ -82,8 +100,10 @@ int EventJournal::OpenWithRoom(std::size_t bytes) const
 
 int EventJournal::Open() const
 {
-    // A pipe planted under the name must not hold the game until something reads from it.
-    const int journal = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // A pipe planted under the name must not hold the game until something reads from it. The first event names the
+    // device, so the journal is as private as the device's id.
+    const int journal =
+        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (journal < 0)
         return Refuse(errno == ELOOP ? "it is a link" : std::strerror(errno));
     // Only a file is the game's to fill, and not one that has a name elsewhere too.
@@ -93,14 +113,16 @@ int EventJournal::Open() const
         close(journal);
         return Refuse(isFile ? "it has another name too" : "it is not a file of its own");
     }
-    isRefused = false;
+    // One written by an earlier version was open to all. Should it not be ours to change, it is still ours to fill.
+    if ((facts.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        fchmod(journal, facts.st_mode & S_IRWXU);
     return journal;
 }
 
 int EventJournal::Refuse(std::string_view reason) const
 {
     // Once rather than at every event, which would bury the rest of the log.
-    if (!std::exchange(isRefused, true))
+    if (!std::exchange(isFailing, true))
         Log::Warning("Events are not kept in {}: {}", file.c_str(), reason);
     return -1;
 }
