@@ -22,7 +22,7 @@ constexpr TimeSpan kLongestWithoutProgress = 30min;
 
 /// What the game rightly logs about a server that is down, and about nonsense typed into the debug console.
 constexpr const char* kJustComplaints[] = {"[Server] Error while sending request", "is not a whole number of 32 bits",
-                                           "edited text"};
+                                           "edited text", "is not a level from 1 to"};
 
 void CheckItems()
 {
