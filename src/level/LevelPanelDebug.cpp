@@ -31,7 +31,9 @@ void LevelPanel::WireDebugPanel()
 
 void LevelPanel::WhenToggleDebug()
 {
-    debugPanel->SetActive(Profile::settings.data->debug);
+    // A tutorial board is one lesson, which its one move ends: it can be neither lost nor won any other way, and the
+    // automatic player would take it from the tutorial that waits on it.
+    debugPanel->SetActive(Profile::settings.data->debug && mode != GameMode::Tutorial);
 }
 
 void LevelPanel::DebugComplete()

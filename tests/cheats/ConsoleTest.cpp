@@ -29,10 +29,12 @@
 #include "level/field/LevelField.h"
 #include "meta/avatars/AvatarsManager.h"
 #include "meta/puzzles/PuzzleManager.h"
+#include "meta/starfall/StarfallManager.h"
 #include "scheme/config/BankConfigData.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/config/features/AchievementsData.h"
 #include "scheme/config/features/PiggyData.h"
+#include "scheme/config/features/StarfallData.h"
 #include "scheme/config/features/WheelData.h"
 #include "scheme/level/DownloadTestLevelsResponse.h"
 #include "support/LevelTest.h"
@@ -334,6 +336,23 @@ TEST_F(ConsoleTest, EachResetPutsTheDefaultsOfItsRecordInTheSave)
     Edit("Endless mode/Profile data", R"({"maxScore": 900})");
     game.Frame();
     EXPECT_EQ(JsonUtils::LoadPref<ClassicProgressData>("classic")->maxScore, 900);
+}
+
+TEST_F(ConsoleTest, AnEventWhoseRecordIsResetUnderItsRunEndsWithAWarningAndStartsAfresh)
+{
+    Open();
+    ASSERT_TRUE(StarfallManager::isOngoing && AvatarsManager::IsActive());
+    Profile::starfall.data->stars = 7;
+    Press("Starfall event/Clean all");
+    Press("Avatars/Cleaan all data");
+    game.Tap("AdminPanel/exitBtn").Tap("MainMenuPanel/adventureBtn").WaitFor("backBtn").Tap("backBtn").Wait(1s);
+
+    EXPECT_TRUE(host.HasLogged("The starfall ends: its saved record no longer holds the run"));
+    EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(StarfallManager::isOngoing && AvatarsManager::IsActive());
+    EXPECT_EQ(Profile::starfall.data->prizesType, Cfg::starfall->prizes->front().first);
+    EXPECT_EQ(Profile::starfall.data->stars, 0);
+    EXPECT_EQ(Profile::starfall.data->started, StarfallManager::startedRange->startTime);
 }
 
 TEST_F(ConsoleTest, SwitchesAndTheRoomReachTheSave)

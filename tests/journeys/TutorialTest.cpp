@@ -4,6 +4,7 @@
 #include "app/profile/AdventureProgress.h"
 #include "app/profile/ClassicProgress.h"
 #include "app/profile/Profile.h"
+#include "app/profile/ProfileSettings.h"
 #include "app/profile/features/TutorialProgress.h"
 #include "core/json/JsonUtils.h"
 #include "core/stats/Stats.h"
@@ -35,9 +36,9 @@ protected:
     static const TutorialData& Stored() { return *Profile::tutorial.data; }
 
     /// Does whatever the screens invite. A screen that for a long while invites nothing is an error.
-    void PlayUntil(const std::function<bool()>& isThere)
+    void PlayUntil(const std::function<bool()>& isThere, int mostDeeds = 1000)
     {
-        for (int deeds = 0; deeds < 1000; ++deeds) {
+        for (int deeds = 0; deeds < mostDeeds; ++deeds) {
             game.WaitUntil([&] { return isThere() || FindButton() || CanMove(); });
             if (isThere())
                 return;
@@ -148,6 +149,26 @@ TEST_P(TutorialRestartTest, EarlyStepsResumeAndLaterOnesLeadToTheMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialRestartTest, testing::Values(1, 3, 4, 5, 6, 7, 8));
+
+class TutorialInDebugModeTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialInDebugModeTest, NoButtonOfTheLevelScreenLeavesABoardWithoutAWayOn)
+{
+    game.Start().Wait(1s);
+    game.Tap("settingsBtn").Wait(1s).Press("debugActivator").Wait(6100ms).Release();
+    game.Tap("SettingsPanel/closeBtn").Wait(1s);
+    ASSERT_TRUE(Profile::settings.data->debug);
+
+    for (const int step : {2, 3}) {
+        game.WaitUntil([] { return CanMove(); });
+        if (game.CanTap(GetParam()))
+            game.Tap(GetParam()).Wait(3s);
+        PlayUntil([=] { return Stored().step > step; }, 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TutorialInDebugModeTest,
+                         testing::Values("refreshBtn", "completeBtn", "noMovesBtn", "aiBtn", "emitterBtn"));
 
 TEST_F(TutorialTest, GoingHomeEndsItForGood)
 {

@@ -19,10 +19,12 @@ namespace {
 constexpr TimeSpan kLongestWithoutScreen = 30s;
 constexpr TimeSpan kLongestUnplayable = 60s;
 constexpr TimeSpan kLongestWithoutProgress = 30min;
+/// Building the picture takes as long as all else that the monkey does, and what is drawn wrong stays so for a while.
+constexpr int kChecksPerPicture = 4;
 
 /// What the game rightly logs about a server that is down, and about nonsense typed into the debug console.
 constexpr const char* kJustComplaints[] = {"[Server] Error while sending request", "is not a whole number of 32 bits",
-                                           "edited text"};
+                                           "edited text", "is not a level from 1 to"};
 
 void CheckItems()
 {
@@ -49,7 +51,8 @@ Watch::Watch(TestHost& host) : host(host)
 
 void Watch::Check()
 {
-    CheckPicture();
+    if (++checks % kChecksPerPicture == 0)
+        CheckPicture();
     CheckLog();
     CheckItems();
     CheckLevel(Scene::Time() - std::exchange(lastCheck, Scene::Time()));

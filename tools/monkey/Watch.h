@@ -42,6 +42,7 @@ private:
     /// How long the level has been on top since it last offered a move.
     TimeSpan unplayableFor{};
     int movesSeen = 0;
+    int checks = 0;
 };
 
 } // namespace zelkor

@@ -67,7 +67,11 @@ bool Run(const Options& options)
     const Monkey::SlowestFrame& slowest = monkey.Slowest();
     fmt::print("Slowest frame: {:.1f} ms, frame {} after {}\n",
                std::chrono::duration<double, std::milli>(slowest.took).count(), slowest.frame, slowest.after);
-    fmt::print("{} frames without a fault, up to level {}\n", game.FrameCount(), Profile::adventure.data->currentLevel);
+    fmt::print("{} frames without a fault", game.FrameCount());
+    // A run may end before the start-up has loaded the profile.
+    if (Profile::adventure.data)
+        fmt::print(", up to level {}", Profile::adventure.data->currentLevel);
+    fmt::print("\n");
     return true;
 }
 

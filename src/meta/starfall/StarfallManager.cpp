@@ -24,6 +24,12 @@ bool HasPrizeSet(const std::string& name)
     return Cfg::starfall->prizes.OrEmpty().Find(name) != nullptr;
 }
 
+/// A record that the console has reset, or that a save brought back without its prize set, holds no run.
+bool HoldsRun(const ProfileStarfallData& record, const CalendarActiveRange& range)
+{
+    return record.started == range.startTime && !record.prizesType.IsNullOrEmpty();
+}
+
 } // namespace
 
 void StarfallManager::Init()
@@ -57,7 +63,7 @@ bool StarfallManager::CanStart(const CalendarActiveRange& range)
     const int levelsLeft = Cfg::main->levelsCount - progress.totalCompletedLevels();
     if (Cfg::main->repeatStart == 0 && levelsLeft < Cfg::starfall->levelReserve)
         return false;
-    return range.startTime != Profile::starfall.data->started;
+    return !HoldsRun(*Profile::starfall.data, range);
 }
 
 void StarfallManager::UpdateStartedRange(const Nullable<CalendarActiveRange>& range)
@@ -79,10 +85,13 @@ void StarfallManager::StopEvent(const Nullable<CalendarActiveRange>& range)
     if (!isOngoing || IsActivePhase())
         return;
     // No prizes at all is how a publisher turns the event off; losing only this set is a slip.
+    const ProfileStarfallData& record = *Profile::starfall.data;
     if (!HasPrizes())
         Log::Warning("The starfall ends: it is turned off, as its configuration has no prizes");
-    else if (const std::string& prizeSet = Profile::starfall.data->prizesType.OrEmpty(); !HasPrizeSet(prizeSet))
-        Log::Error("The starfall ends: its prize set \"{}\" is no longer configured", prizeSet);
+    else if (!HoldsRun(record, *startedRange))
+        Log::Warning("The starfall ends: its saved record no longer holds the run");
+    else if (!HasPrizeSet(record.prizesType.OrEmpty()))
+        Log::Error("The starfall ends: its prize set \"{}\" is no longer configured", record.prizesType.OrEmpty());
     isOngoing = false;
     onStateChanged.Fire();
 }

@@ -6,7 +6,8 @@
 namespace zelkor {
 
 /// Runs the star-collecting event, once in each "starfall" period of the calendar. An event whose period is over, or
-/// whose prizes are all taken, goes on out of its active phase until the next stop.
+/// whose prizes are all taken, goes on out of its active phase until the next stop. A saved record that no longer holds
+/// the run (reset by the console, or saved without its prize set) ends it at the next stop, and the run starts afresh.
 class StarfallManager {
 public:
     static void Init();

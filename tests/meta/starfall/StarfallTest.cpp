@@ -5,6 +5,7 @@
 #include "app/profile/Profile.h"
 #include "app/profile/ProfileItems.h"
 #include "app/profile/features/ProfileStarfall.h"
+#include "core/json/JsonUtils.h"
 #include "core/stats/Stats.h"
 #include "engine/layout/ScrollView.h"
 #include "engine/text/Label.h"
@@ -256,6 +257,26 @@ TEST_F(Starfall, EndsWhenItsPrizeSetLeavesTheConfiguration)
     game.Tap("starfallBtn").Wait(200ms);
     EXPECT_FALSE(game.Sees("StarfallPanel") || StarfallManager::isOngoing);
     ExpectError("\"retired\" is no longer configured");
+}
+
+TEST_F(Starfall, ASaveThatLostItsPrizeSetEndsTheRunWithAWarningAndStartsAfresh)
+{
+    EarlierRun([&] {
+        Start(30);
+        ASSERT_TRUE(StarfallManager::isOngoing);
+    });
+    ProfileStarfallData saved = *JsonUtils::LoadPref<ProfileStarfallData>("starfall");
+    saved.prizesType = nullptr;
+    saved.stars = 4;
+    JsonUtils::SavePref("starfall", saved);
+
+    Start(30);
+    EXPECT_TRUE(host.HasLogged("The starfall ends: its saved record no longer holds the run"));
+    EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(StarfallManager::isOngoing);
+    EXPECT_EQ(Progress().prizesType, "regular");
+    EXPECT_EQ(Progress().stars, 0);
+    EXPECT_EQ(Progress().startCount, saved.startCount + 1);
 }
 
 TEST_F(Starfall, EndsWithAWarningWhenItIsTurnedOff)

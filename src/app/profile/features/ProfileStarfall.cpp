@@ -10,7 +10,8 @@ namespace zelkor {
 
 void ProfileStarfall::StartEvent(const CalendarActiveRange& range)
 {
-    if (std::exchange(data->started, range.startTime) != range.startTime) {
+    // A record without its prize set has lost the run that it held.
+    if (std::exchange(data->started, range.startTime) != range.startTime || data->prizesType.IsNullOrEmpty()) {
         data->stars = data->viewedStars = data->receivedPrizes = 0;
         ++data->startCount;
         data->prizesType = Cfg::starfall->prizes->front().first;

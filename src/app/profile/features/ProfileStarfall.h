@@ -16,7 +16,7 @@ class ProfileStarfall : public ProfileModule<ProfileStarfallData> {
 public:
     std::string GetModuleName() const override { return "starfall"; }
 
-    /// Starts from nothing, unless the range is the one in which the event last began.
+    /// Starts from nothing, unless the record holds a run begun in that range.
     void StartEvent(const CalendarActiveRange& range);
     void AddStars(int stars);
     /// Counts the next prize as taken and returns it, for the caller to grant. It is an error when none is left.
