@@ -30,6 +30,12 @@ if(ZELKOR_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Failures, logs and debug information name a source by its path from the checkout's root, as tests/... or src/..., and
+# the build folder stands for that root. So what the cache shares between checkouts names the files of the one that was
+# built, whichever filled it; gdb started from the root finds them.
+add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" "-fdebug-prefix-map=${PROJECT_SOURCE_DIR}/="
+    "-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Set so that checkouts in different folders share their work, precompiled headers included.
