@@ -12,8 +12,11 @@ fail() {
 }
 
 # As ninja prints to a file: a line for each step, and after it what the step printed.
-printf '#!/bin/sh\nprintf "%%s\\n" "[1/3] Building a" "[2/3] Building b" "b.cpp:1: warning: b" "[3/3] Linking c"\nexit $1\n' \
-    >build
+cat >build <<'EOF'
+#!/bin/sh
+printf '%s\n' "[1/3] Building a" "[2/3] Building b" "b.cpp:1: warning: b" "[3/3] Linking c"
+exit "$1"
+EOF
 chmod +x build
 
 "$quietly" logs/passes.log ./build 0 2>shown || fail "a build that passes fails"
