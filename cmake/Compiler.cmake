@@ -1,4 +1,5 @@
 option(ZELKOR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ZELKOR_FUZZ "Instrument everything for libFuzzer, with clang, and build the fuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,19 @@ if(ZELKOR_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(ZELKOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "libFuzzer comes with clang: configure with the preset fuzz")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Failures, logs and debug information name a source by its path from the checkout's root, as tests/... or src/..., and
+# the build folder stands for that root. So what the cache shares between checkouts names the files of the one that was
+# built, whichever filled it; gdb started from the root finds them.
+add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" "-fdebug-prefix-map=${PROJECT_SOURCE_DIR}/="
+    "-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.")
 
 find_program(CCACHE ccache)
 if(CCACHE)

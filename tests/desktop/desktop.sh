@@ -36,6 +36,15 @@ start_display() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); }
 
+# SDL names its dialog in UTF-8, which xdotool's search cannot read but its getwindowname can. Nor has it a class.
+find_dialog() {
+    local each
+    for each in $(xdotool search --onlyvisible --maxdepth 1 --classname '^$' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$each") == Zelkor ]] && dialog=$each && return
+    done
+    return 1
+}
+
 # start COMMAND...: sets $game and $window.
 start() {
     "$@" >game.log 2>&1 &
@@ -353,6 +362,22 @@ WhatKeepsTheGameFromStartingIsSaidInOneLine() {
     ((status == 1)) || fail "exit status $status with --error-dialog"
     grep -q "Cannot write to the data folder" refused.log || fail "nothing about the data folder"
     grep -q "the dialog cannot be shown either" refused.log || fail "nothing about the dialog"
+}
+
+# As the desktop entry starts it, on a display with nothing but an X server: the reason is in a dialog until it is closed.
+WhatKeepsTheGameFromStartingIsSaidInADialogToo() {
+    start_display
+    "$build/zelkor" --data-dir /dev/null/saves --error-dialog >game.log 2>&1 &
+    game=$!
+    eventually eval 'find_dialog || ! kill -0 $game 2>/dev/null'
+    find_dialog || fail "no dialog"
+    says "zelkor: Cannot write to the data folder /dev/null/saves: Not a directory"
+    kill -0 "$game" || fail "the game ended with its dialog open"
+    xdotool windowfocus --sync "$dialog" key Return 2>/dev/null
+    local status=0
+    wait "$game" || status=$?
+    ((status == 1)) || fail "exit status $status once the dialog is closed"
+    [[ $(wc -l <game.log) == 1 ]] || fail "more than the reason in the log"
 }
 
 "$2"
