@@ -31,8 +31,10 @@ namespace zelkor {
 void ProfileModuleBase::LoadLocal()
 {
     try {
-        if (ReadStored())
+        if (ReadStored()) {
+            Preferences::Get().Vouch(GetModuleName());
             return;
+        }
     } catch (const Error& error) {
         KeepDamagedText();
         if (ReadBackup(error.what()))

@@ -35,6 +35,7 @@ FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk
     const auto fileText = files::ReadIfPresent(file);
     const auto backupText = files::ReadIfPresent(backup);
     saved = Parse(file, fileText);
+    unchecked = saved.value_or(PreferenceValues());
     const auto backupValues = Parse(backup, backupText);
     earlier = backupValues.value_or(PreferenceValues());
     for (const std::string& key : deletable)
@@ -128,6 +129,12 @@ void FilePreferences::Flush()
     }
 }
 
+bool FilePreferences::IsUnchecked(const std::string& key, const PreferenceValues::mapped_type& value) const
+{
+    const auto found = unchecked.find(key);
+    return found != unchecked.end() && found->second == value;
+}
+
 void FilePreferences::BackUp()
 {
     if (!saved)
@@ -137,7 +144,7 @@ void FilePreferences::BackUp()
     PreferenceValues kept;
     for (const auto& [key, value] : *saved) {
         if (values.contains(key))
-            kept.emplace(key, value);
+            kept.emplace(key, IsUnchecked(key, value) && earlier.contains(key) ? earlier.at(key) : value);
     }
     try {
         disk.Replace(backup, FormatPreferences(kept));

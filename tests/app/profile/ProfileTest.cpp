@@ -205,6 +205,32 @@ TEST_F(ProfileTest, ADamagedModuleTakesTheBackupsCopyWhichTheBackupKeeps)
     }
 }
 
+// The settings are read long before the rest, and a start changes them, so a close within the first second flushes
+// what was read of every other record, unchecked.
+TEST_F(ProfileTest, ACloseBeforeTheProfileIsReadLeavesTheBackupsCopyOfADamagedRecord)
+{
+    const Texts saved = PlayAndPause();
+    for (const auto& damage : Damages()) {
+        for (const std::string damagedKey : {"adventure", "storage", "tutorial", "wheel", "avatars"}) {
+            SCOPED_TRACE(damagedKey);
+            EarlierRun([&] {
+                EndByKill();
+                // Flushed once more, so that the backup holds the good copy and only the file is damaged.
+                damage(damagedKey, saved.at(damagedKey));
+                Preferences::Get().Flush();
+            });
+            EarlierRun([&] { game.BeginStart(); });
+            EarlierRun([&] {
+                EndByKill();
+                Load();
+                ExpectError("The saved " + damagedKey + " cannot be read, and its backup is used");
+                EXPECT_EQ(Snapshot().at(damagedKey), saved.at(damagedKey));
+                Profile::Flush();
+            });
+        }
+    }
+}
+
 TEST_F(ProfileTest, AModuleDamagedInTheSaveAndInItsBackupKeepsBothTextsAside)
 {
     const Texts saved = PlayAndPause();
