@@ -249,7 +249,9 @@ TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAnd
         {fromFile + R"([1,"t3"]})", "t1", std::nullopt, "\"tests\" holds neither"},
         {fromFile + R"({"t3":{}}})", "t1", std::nullopt, "\"tests\" holds neither"},
         {R"({"tests":"t0","level":"3","tests":"t3"})", "t3", "t3", "\"tests\" is written again"},
-        {R"({"level":"3","tests":"t3","te\u0073ts":null})", "t1", std::nullopt, "\"tests\" is written again"},
+        // Of several copies, the last that reads counts.
+        {R"({"level":"3","tests":"t3","te\u0073ts":null})", "t3", "t3", "\"tests\" is written again"},
+        {R"({"tests":"t0","tests":"t3","level":"3","tests":[]})", "t3", "t3", "\"tests\" is written again"},
     };
     for (const bool hasBackup : {true, false}) {
         for (const auto& [text, tests, testsWithoutBackup, why] : cases) {
