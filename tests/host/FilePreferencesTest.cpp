@@ -311,6 +311,38 @@ TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatRea
     }
 }
 
+// A save that is never written again, on a full disk or when each run is killed before it saves, is kept once.
+TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptOnceHoweverOftenItIsRead)
+{
+    const std::string text = R"({"level":"3","tests":null})";
+    for (const bool hasLinks : {true, false}) {
+        SCOPED_TRACE(hasLinks ? "with links" : "without links");
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(entry);
+        Save("old");
+        Save("new");
+        files::Replace(file, text);
+        FaultyDisk disk;
+        disk.isFull = hasLinks;
+        disk.hasNoLinks = !hasLinks;
+
+        for (int start = 0; start < 3; ++start) {
+            FilePreferences preferences(folder, disk);
+            EXPECT_EQ(preferences.GetString("level"), "3");
+            if (disk.isFull) {
+                preferences.SetString("level", "4");
+                preferences.Flush();
+                ExpectError("No space left on device");
+            }
+        }
+        EXPECT_EQ(host.TakeErrors("is kept whole as prefs.json.damaged-1:"), 3);
+        const auto listing = Listing(folder);
+        EXPECT_EQ(std::ranges::count_if(listing, [](const auto& entry) { return entry.first != "lock"; }), 3)
+            << testing::PrintToString(listing);
+        EXPECT_EQ(listing.at("prefs.json.damaged-1"), text);
+    }
+}
+
 TEST_F(FilePreferencesTest, AnEntryThatTheGameDeletesNeverComesBackFromTheBackup)
 {
     // As an earlier version left it, which kept every entry in the backup, deleted or not.

@@ -249,6 +249,39 @@ TEST_F(ProfileTest, AModuleDamagedInTheSaveAndInItsBackupKeepsBothTextsAside)
     });
 }
 
+// A run killed before it saves leaves the damaged text as it was, and the next reads it again.
+TEST_F(ProfileTest, ADamagedTextIsKeptOnceHoweverOftenItIsReadAndNoDraftOfItIsLeft)
+{
+    const std::string storage = R"({"storage":{"bucks":3)";
+    EarlierRun([&] {
+        EndByKill();
+        Preferences::Get().SetInt("wheel", 7);
+        Preferences::Get().SetString("storage", storage);
+        Preferences::Get().Flush();
+    });
+    const auto folder = host.device.DataFolder();
+    // As a run killed while it wrote the text leaves it.
+    files::Replace(folder / "damaged-storage-1.txt.tmp", storage.substr(0, 9));
+    for (int start = 0; start < 3; ++start) {
+        EarlierRun([&] {
+            EndByKill();
+            game.JumpClock(1s);
+            Load();
+            ExpectError("The saved wheel cannot be read");
+            ExpectError("The saved storage cannot be read");
+        });
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("damaged-"))
+            names.push_back(entry.path().filename());
+    }
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    EXPECT_THAT(names, testing::UnorderedElementsAre(AllOf(StartsWith("damaged-wheel-"), EndsWith(".txt")),
+                                                     AllOf(StartsWith("damaged-storage-"), EndsWith(".txt"))));
+    EXPECT_THAT(KeptTexts(), testing::UnorderedElementsAre("7", storage));
+}
+
 TEST_F(ProfileTest, AChangeIsStoredOnTheNextPassAndOnQuit)
 {
     Preferences::Get().DeleteKey("storage");
