@@ -112,10 +112,20 @@ int Disk::CreateAt(const Place& draft, const Place& file)
     if (errno != EINVAL)
         return -1;
     // A system without that rename may have links, and a second name does not take the place of what holds it either.
-    if (Link(draft.name.c_str(), file.name.c_str()) != 0)
+    if (Link(draft.name.c_str(), file.name.c_str()) == 0) {
+        unlinkat(draft.folder, draft.name.c_str(), 0);
+        return 0;
+    }
+    if (errno == EEXIST)
         return -1;
-    unlinkat(draft.folder, draft.name.c_str(), 0);
-    return 0;
+    // With neither, as FAT through FUSE, a plain rename is left, once the name is seen to be free. In the game's own
+    // folder only another program could take it in between.
+    struct stat facts {};
+    if (fstatat(draft.folder, file.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0)
+        errno = EEXIST;
+    if (errno != ENOENT)
+        return -1;
+    return RenameAt(draft, file);
 }
 
 void Disk::WriteAndSync(const Place& file, int flags, std::string_view bytes)

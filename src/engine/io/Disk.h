@@ -67,7 +67,7 @@ private:
     void PutAt(const Place& file, std::string_view bytes, Placing placing);
     /// Makes room for the draft of the file.
     void Clear(const Place& draft, const Place& file);
-    /// Gives the draft a name that nothing holds.
+    /// Gives the draft the file's name, or fails where anything holds it already.
     int CreateAt(const Place& draft, const Place& file);
     void WriteAndSync(const Place& file, int flags, std::string_view bytes);
     /// A file named by a path goes through the calls above; one in a folder held open has no path to give them.

@@ -88,17 +88,11 @@ TEST(DiskTest, AKeptCopyIsMadeWithoutLinksAndNeverTakesThePlaceOfWhatHoldsItsNam
         disk.linkError = linkError;
         disk.renameNoReplaceError = renameNoReplaceError;
 
-        const bool canKeep = linkError == 0 || renameNoReplaceError == 0;
-        if (canKeep)
-            disk.Keep(file, folder.Path() / "kept", "text");
-        else
-            EXPECT_THROW(disk.Keep(file, folder.Path() / "kept", "text"), DiskError);
+        disk.Keep(file, folder.Path() / "kept", "text");
         EXPECT_THROW(disk.Keep(file, folder.Path() / "taken", "text"), DiskError);
         files::Replace(file, "new");
-        std::map<std::string, std::string> expected = {{"save", "new"}, {"taken", "theirs"}};
-        if (canKeep)
-            expected["kept"] = "text";
-        EXPECT_EQ(Listing(folder.Path()), expected);
+        EXPECT_EQ(Listing(folder.Path()),
+                  (std::map<std::string, std::string>{{"save", "new"}, {"kept", "text"}, {"taken", "theirs"}}));
     }
 }
 
