@@ -40,6 +40,7 @@
 #include "support/LevelTest.h"
 #include "support/LoopbackServer.h"
 #include "support/Menus.h"
+#include "support/fakes/StubbornDisk.h"
 
 namespace zelkor {
 namespace {
@@ -389,7 +390,9 @@ TEST_F(ConsoleTest, ReleasedFlagsStayReleasedThoughTheBackupStillHoldsThem)
         });
     }
     std::filesystem::create_directories(host.device.DataFolder() / "prefs.json.bak.tmp");
+    StubbornDisk stubborn;
     EarlierRun([&] {
+        host.ReopenPreferences(stubborn);
         Open();
         Press("Flags/Release restore flags");
         ExpectError("The save has no fresh backup");

@@ -10,6 +10,7 @@
 #include "host/system/FilePreferences.h"
 #include "host/system/Machine.h"
 #include "support/GameTest.h"
+#include "support/fakes/StubbornDisk.h"
 
 namespace zelkor {
 namespace {
@@ -136,22 +137,44 @@ TEST_F(DataFolderTest, TheDeviceIdAndTheTokenAreSyncedWithTheirFolderAsTheSaveIs
     }
 }
 
-TEST_F(DataFolderTest, ADeviceIdOrTokenThatCannotBeWrittenSaysWhy)
+// Nothing that was in the folder is removed, whoever put it there.
+TEST_F(DataFolderTest, AFolderWhereAFileIsDraftedIsSetAsideWholeOrElseTheLogSaysThatItStandsThere)
 {
-    for (const auto& kept : kKeptFiles) {
-        SCOPED_TRACE(kept.name);
-        const auto draft = folder / (std::string(kept.name) + ".tmp");
-        std::filesystem::create_directories(draft / "inside");
-        host.log.clear();
+    const auto saveTwice = [&](Disk& disk) {
+        for (const std::string level : {"1", "2"}) {
+            FilePreferences preferences(folder, disk);
+            preferences.SetString("level", level);
+            preferences.Flush();
+        }
+    };
+    std::vector<KeptFile> writers(std::begin(kKeptFiles), std::end(kKeptFiles));
+    writers.push_back({"prefs.json", saveTwice});
+    writers.push_back({"prefs.json.bak", saveTwice});
+    for (const auto& writer : writers) {
+        for (const bool canSetAside : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, set aside: {}", writer.name, canSetAside));
+            Empty();
+            const auto draft = folder / (std::string(writer.name) + ".tmp");
+            std::filesystem::create_directories(draft / "inside");
+            files::Replace(draft / "inside/file", "theirs");
+            host.log.clear();
 
-        kept.write(Disk::Real());
-        // The game goes on without it, so it is a warning.
-        EXPECT_THAT(host.TakeErrors(), testing::IsEmpty());
-        const auto saysWhy = [&](const LogEntry& entry) {
-            return entry.text.find(draft.native() + ": File exists") != std::string::npos;
-        };
-        EXPECT_EQ(std::ranges::count_if(host.log, saysWhy), 1);
-        EXPECT_TRUE(std::filesystem::exists(draft / "inside"));
+            StubbornDisk stubborn;
+            writer.write(canSetAside ? Disk::Real() : stubborn);
+            const auto aside = canSetAside ? folder / (std::string(writer.name) + ".tmp.damaged-1") : draft;
+            EXPECT_EQ(files::Read(aside / "inside/file"), "theirs");
+            EXPECT_EQ(std::filesystem::is_regular_file(folder / writer.name), canSetAside);
+            const std::string told = canSetAside ? fmt::format("A folder stood where {} is written, and was set "
+                                                               "aside whole as {}",
+                                                               draft.c_str(), aside.filename().c_str())
+                                                 : fmt::format("the folder {} stands where the file is written, and "
+                                                               "cannot be set aside: Permission denied",
+                                                               draft.c_str());
+            EXPECT_TRUE(host.HasLogged(told));
+            // The save that is not written is an error, and the device id and the token, which the game does
+            // without, a warning.
+            host.TakeErrors(told);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "host/system/HostJson.h"
 #include "support/GameTest.h"
+#include "support/fakes/StubbornDisk.h"
 
 namespace zelkor {
 namespace {
@@ -23,6 +24,8 @@ public:
     bool dies = false;
     /// Every write fails for want of room, as on a full disk.
     bool isFull = false;
+    /// Every link fails, as on a system that has none.
+    bool hasNoLinks = false;
 
 private:
     bool Fails()
@@ -46,7 +49,20 @@ private:
     int Sync(int) override { return Fails() ? -1 : 0; }
     int Close(int file) override { return Disk::Close(file) < 0 || Fails() ? -1 : 0; }
     int Rename(const char* from, const char* to) override { return Fails() ? -1 : Disk::Rename(from, to); }
-    int Link(const char* from, const char* to) override { return Fails() ? -1 : Disk::Link(from, to); }
+    int Link(const char* from, const char* to) override
+    {
+        if (Fails())
+            return -1;
+        if (hasNoLinks) {
+            errno = EPERM;
+            return -1;
+        }
+        return Disk::Link(from, to);
+    }
+    int RenameNoReplace(const char* from, const char* to) override
+    {
+        return Fails() ? -1 : Disk::RenameNoReplace(from, to);
+    }
 };
 
 class FilePreferencesTest : public GameTest {
@@ -233,7 +249,9 @@ TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAnd
         {fromFile + R"([1,"t3"]})", "t1", std::nullopt, "\"tests\" holds neither"},
         {fromFile + R"({"t3":{}}})", "t1", std::nullopt, "\"tests\" holds neither"},
         {R"({"tests":"t0","level":"3","tests":"t3"})", "t3", "t3", "\"tests\" is written again"},
-        {R"({"level":"3","tests":"t3","te\u0073ts":null})", "t1", std::nullopt, "\"tests\" is written again"},
+        // Of several copies, the last that reads counts.
+        {R"({"level":"3","tests":"t3","te\u0073ts":null})", "t3", "t3", "\"tests\" is written again"},
+        {R"({"tests":"t0","tests":"t3","level":"3","tests":[]})", "t3", "t3", "\"tests\" is written again"},
     };
     for (const bool hasBackup : {true, false}) {
         for (const auto& [text, tests, testsWithoutBackup, why] : cases) {
@@ -266,27 +284,62 @@ TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAnd
     }
 }
 
-// A full disk has no room for a copy, and where there are no links only a rename is left: either way the file is kept
-// whole and what reads in it is taken, rather than the older backup.
-TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatReadsEvenOnAFullDisk)
+// A copy needs room, and a link needs a system that has them. With neither only a rename is left, and the file is kept
+// whole all the same: what reads in it is taken, rather than the older backup.
+TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatReadsWithoutLinksOrOnAFullDisk)
 {
     const std::string text = R"({"level":"3","tests":null})";
-    for (const bool links : {true, false}) {
-        SCOPED_TRACE(links ? "with links" : "without links");
-        StartOver();
+    for (const bool hasLinks : {true, false}) {
+        for (const bool isFull : {false, true}) {
+            SCOPED_TRACE(fmt::format("links {}, full {}", hasLinks, isFull));
+            StartOver();
+            Save("old");
+            Save("new");
+            files::Replace(file, text);
+            FaultyDisk disk;
+            disk.isFull = isFull;
+            disk.hasNoLinks = !hasLinks;
+
+            const FilePreferences preferences(folder, disk);
+            EXPECT_EQ(host.TakeErrors("is read without what cannot be taken"), 1);
+            EXPECT_EQ(preferences.GetString("level"), "3");
+            EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
+            EXPECT_EQ(files::Read(file), hasLinks || !isFull ? std::optional(text) : std::nullopt);
+            EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged-1.tmp"));
+            std::filesystem::remove(folder / "prefs.json.damaged-1");
+        }
+    }
+}
+
+// A save that is never written again, on a full disk or when each run is killed before it saves, is kept once.
+TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptOnceHoweverOftenItIsRead)
+{
+    const std::string text = R"({"level":"3","tests":null})";
+    for (const bool hasLinks : {true, false}) {
+        SCOPED_TRACE(hasLinks ? "with links" : "without links");
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(entry);
         Save("old");
         Save("new");
         files::Replace(file, text);
-        FaultyDisk full;
-        full.isFull = true;
-        full.failingCall = links ? 0 : 1;
+        FaultyDisk disk;
+        disk.isFull = hasLinks;
+        disk.hasNoLinks = !hasLinks;
 
-        const FilePreferences preferences(folder, full);
-        EXPECT_EQ(host.TakeErrors("is read without what cannot be taken"), 1);
-        EXPECT_EQ(preferences.GetString("level"), "3");
-        EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), text);
-        EXPECT_EQ(std::filesystem::exists(file), links);
-        std::filesystem::remove(folder / "prefs.json.damaged-1");
+        for (int start = 0; start < 3; ++start) {
+            FilePreferences preferences(folder, disk);
+            EXPECT_EQ(preferences.GetString("level"), "3");
+            if (disk.isFull) {
+                preferences.SetString("level", "4");
+                preferences.Flush();
+                ExpectError("No space left on device");
+            }
+        }
+        EXPECT_EQ(host.TakeErrors("is kept whole as prefs.json.damaged-1:"), 3);
+        const auto listing = Listing(folder);
+        EXPECT_EQ(std::ranges::count_if(listing, [](const auto& entry) { return entry.first != "lock"; }), 3)
+            << testing::PrintToString(listing);
+        EXPECT_EQ(listing.at("prefs.json.damaged-1"), text);
     }
 }
 
@@ -313,7 +366,8 @@ TEST_F(FilePreferencesTest, AnEntryThatTheGameDeletesNeverComesBackFromTheBackup
 
 TEST_F(FilePreferencesTest, ADeletionOutlivesABackupThatCannotBeWritten)
 {
-    FilePreferences first(folder, Disk::Real(), {"flags"});
+    StubbornDisk stubborn;
+    FilePreferences first(folder, stubborn, {"flags"});
     first.SetString("flags", "x");
     first.Flush();
     first.SetString("level", "1");
@@ -331,7 +385,8 @@ TEST_F(FilePreferencesTest, ABackupThatCannotBeWrittenIsAnErrorOnceAndItsReturnI
     Save("1");
     const auto draft = folder / "prefs.json.bak.tmp";
     std::filesystem::create_directories(draft);
-    FilePreferences preferences(folder);
+    StubbornDisk stubborn;
+    FilePreferences preferences(folder, stubborn);
     for (const std::string level : {"2", "3", "4"}) {
         preferences.SetString("level", level);
         preferences.Flush();

@@ -7,6 +7,7 @@
 #include "core/time/DelayedCall.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Folder.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Device.h"
 #include "engine/time/Clock.h"
@@ -31,8 +32,10 @@ namespace zelkor {
 void ProfileModuleBase::LoadLocal()
 {
     try {
-        if (ReadStored())
+        if (ReadStored()) {
+            Preferences::Get().Vouch(GetModuleName());
             return;
+        }
     } catch (const Error& error) {
         KeepDamagedText();
         if (ReadBackup(error.what()))
@@ -57,6 +60,30 @@ bool ProfileModuleBase::ReadBackup(std::string_view damage)
     return false;
 }
 
+namespace {
+
+/// Whether a file of the data folder's own holds the record's text already. A run cut short while it kept the text
+/// left a draft that holds its start, and that goes on the way.
+bool IsKeptAlready(const std::string& key, std::string_view text)
+{
+    const auto folder = Folder::Reach(Device::Get().DataFolder(), "", false);
+    const std::string prefix = fmt::format("damaged-{}-", key);
+    bool isKept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with(prefix))
+            continue;
+        const auto kept = folder.Read(name);
+        if (name.ends_with(".txt.tmp") && kept && text.starts_with(*kept))
+            folder.Remove(name);
+        else if (name.ends_with(".txt"))
+            isKept |= kept == text;
+    }
+    return isKept;
+}
+
+} // namespace
+
 void ProfileModuleBase::KeepDamagedText(std::string_view source) const
 {
     const Preferences& preferences = Preferences::Get();
@@ -65,6 +92,8 @@ void ProfileModuleBase::KeepDamagedText(std::string_view source) const
     const std::string text = number ? std::to_string(*number) : preferences.GetString(key).value_or("");
     const std::string name = fmt::format("damaged-{}-{}{}", key, Clock::UtcNow().UnixMilliseconds(), source);
     try {
+        if (IsKeptAlready(key, text))
+            return;
         files::Replace(Device::Get().DataFolder() / (name + ".txt"), text);
     } catch (const std::exception&) {
         // Here it reaches the disk with the very flush that overwrites the module's own entry.

@@ -44,7 +44,8 @@ private:
 
     /// Whether the backup's text took the place of the damaged one.
     bool ReadBackup(std::string_view damage);
-    /// Under a name that says where it was read from: "" for the save, ".bak" for its backup.
+    /// Under a name that says where it was read from: "" for the save, ".bak" for its backup. A text that is kept
+    /// already, as when each run is cut short before it saves, is not kept again.
     void KeepDamagedText(std::string_view source = "") const;
 
     bool isDirty = false;

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/Log.h"
 
 namespace zelkor {
 namespace {
@@ -69,23 +72,60 @@ void Disk::Keep(const std::filesystem::path& file, const std::filesystem::path& 
 void Disk::PutAt(const Place& file, std::string_view bytes, Placing placing)
 {
     const Place draft{file.folder, file.folderPath, std::filesystem::path(file.name).concat(".tmp")};
+    Clear(draft, file);
     try {
-        // The draft is made afresh, so that whatever was left or planted under its name, a link above all, leads the
-        // bytes nowhere else. Removing a link leaves what it points to alone.
-        unlinkat(draft.folder, draft.name.c_str(), 0);
         WriteAndSync(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
         if (placing == Placing::Replace)
             Check(RenameAt(draft, file), "replace", file.Shown());
         else
-            // A second name rather than a rename, which would take the place of whatever holds the name.
-            Check(Link(draft.name.c_str(), file.name.c_str()), "create", file.Shown());
+            Check(CreateAt(draft, file), "create", file.Shown());
     } catch (const Error&) {
         unlinkat(draft.folder, draft.name.c_str(), 0);
         throw;
     }
-    // Linked, the draft still holds its own name.
-    if (placing == Placing::Create)
+}
+
+void Disk::Clear(const Place& draft, const Place& file)
+{
+    // The draft is made afresh, so that whatever was left or planted under its name, a link above all, leads the bytes
+    // nowhere else. Removing a link leaves what it points to alone.
+    if (unlinkat(draft.folder, draft.name.c_str(), 0) == 0 || errno != EISDIR)
+        return;
+    for (int number = 1;; ++number) {
+        const Place aside{draft.folder, draft.folderPath, fmt::format("{}.damaged-{}", draft.name.c_str(), number)};
+        if (RenameNoReplaceAt(draft, aside) == 0) {
+            Log::Warning("A folder stood where {} is written, and was set aside whole as {}", draft.Shown().c_str(),
+                         aside.name.filename().c_str());
+            return;
+        }
+        if (errno != EEXIST)
+            throw DiskError("write", file.Shown(),
+                            fmt::format("the folder {} stands where the file is written, and cannot be set aside: {}",
+                                        draft.Shown().c_str(), std::strerror(errno)));
+    }
+}
+
+int Disk::CreateAt(const Place& draft, const Place& file)
+{
+    if (RenameNoReplaceAt(draft, file) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    // A system without that rename may have links, and a second name does not take the place of what holds it either.
+    if (Link(draft.name.c_str(), file.name.c_str()) == 0) {
         unlinkat(draft.folder, draft.name.c_str(), 0);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return -1;
+    // With neither, as FAT through FUSE, a plain rename is left, once the name is seen to be free. In the game's own
+    // folder only another program could take it in between.
+    struct stat facts {};
+    if (fstatat(draft.folder, file.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0)
+        errno = EEXIST;
+    if (errno != ENOENT)
+        return -1;
+    return RenameAt(draft, file);
 }
 
 void Disk::WriteAndSync(const Place& file, int flags, std::string_view bytes)
@@ -125,6 +165,13 @@ int Disk::RenameAt(const Place& from, const Place& to)
     return renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str());
 }
 
+int Disk::RenameNoReplaceAt(const Place& from, const Place& to)
+{
+    if (from.folder == AT_FDCWD)
+        return RenameNoReplace(from.name.c_str(), to.name.c_str());
+    return renameat2(from.folder, from.name.c_str(), to.folder, to.name.c_str(), RENAME_NOREPLACE);
+}
+
 int Disk::Open(const char* path, int flags)
 {
     return open(path, flags | O_CLOEXEC, kFileMode);
@@ -153,6 +200,11 @@ int Disk::Rename(const char* from, const char* to)
 int Disk::Link(const char* from, const char* to)
 {
     return link(from, to);
+}
+
+int Disk::RenameNoReplace(const char* from, const char* to)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 } // namespace zelkor

@@ -20,8 +20,9 @@ public:
 };
 
 /// Writes files that a crash or a power cut cannot leave half done, through no link planted in their place. Every file
-/// that the game replaces goes through here. Each system call is a function of its own, so that a test can make any one
-/// of them fail.
+/// that the game replaces goes through here. A folder that stands where a draft is written is set aside whole, under
+/// the draft's name and ".damaged-" with a number, since what it holds is not the game's to remove. Each system call is
+/// a function of its own, so that a test can make any one of them fail.
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -36,7 +37,7 @@ public:
     /// The same for a name that nothing holds, not even a link: it never takes the place of what is there.
     void Create(const std::filesystem::path& file, std::string_view bytes);
     /// Gives a file that holds the bytes a second name, which replacing the file leaves as it is: a link, which needs
-    /// no room even on a full disk, or a copy made as Create makes one where the system has no links.
+    /// no room even on a full disk, or where the system has no links, a copy made as Create makes one.
     void Keep(const std::filesystem::path& file, const std::filesystem::path& name, std::string_view bytes);
 
 protected:
@@ -46,6 +47,8 @@ protected:
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
     virtual int Link(const char* from, const char* to);
+    /// A rename that fails, with EEXIST, rather than take the place of whatever holds the name.
+    virtual int RenameNoReplace(const char* from, const char* to);
 
 private:
     /// A name in a folder held open, or a path of its own in the folder AT_FDCWD.
@@ -62,10 +65,15 @@ private:
 
     /// Writes a draft beside the file, then gives the draft the file's name.
     void PutAt(const Place& file, std::string_view bytes, Placing placing);
+    /// Makes room for the draft of the file.
+    void Clear(const Place& draft, const Place& file);
+    /// Gives the draft the file's name, or fails where anything holds it already.
+    int CreateAt(const Place& draft, const Place& file);
     void WriteAndSync(const Place& file, int flags, std::string_view bytes);
     /// A file named by a path goes through the calls above; one in a folder held open has no path to give them.
     int OpenAt(const Place& file, int flags);
     int RenameAt(const Place& from, const Place& to);
+    int RenameNoReplaceAt(const Place& from, const Place& to);
 };
 
 } // namespace zelkor

@@ -72,6 +72,11 @@ std::optional<std::string> Folder::Read(const std::filesystem::path& name) const
     return bytes;
 }
 
+bool Folder::Remove(const std::filesystem::path& name) const
+{
+    return unlinkat(descriptor, name.c_str(), 0) == 0;
+}
+
 int Folder::OpenBelow(const std::filesystem::path& name, bool makes) const
 {
     const int below = openat(descriptor, name.c_str(), kFolderFlags | O_NOFOLLOW);

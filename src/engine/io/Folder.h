@@ -20,6 +20,8 @@ public:
 
     /// Nothing unless the name is a file of the folder's own, and no link, that reads whole.
     std::optional<std::string> Read(const std::filesystem::path& name) const;
+    /// Removes a file of the folder, or a link there without what it leads to. False when nothing went.
+    bool Remove(const std::filesystem::path& name) const;
 
     /// Where the folder was when it was reached, for messages.
     const std::filesystem::path& Path() const { return path; }

@@ -24,6 +24,10 @@ public:
     /// when the backup holds no text there, and then the value stays as it is.
     virtual std::optional<std::string> RestoreBackup(const std::string& key) = 0;
 
+    /// Says that the text or number under the key was read and holds what it should. Until then, an entry as it was
+    /// read from the disk never takes the place of the backup's copy, which may be the only one that reads.
+    virtual void Vouch(const std::string& key) = 0;
+
     /// Puts the changes on disk, all or none. A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;
     /// Why the changes do not reach the disk, in the system's words: from a flush that fails until one succeeds.

@@ -9,12 +9,30 @@
 namespace zelkor {
 namespace {
 
+std::filesystem::path PlaceAside(const std::filesystem::path& file, int number)
+{
+    return fmt::format("{}.damaged-{}", file.c_str(), number);
+}
+
 std::filesystem::path FreeName(const std::filesystem::path& file)
 {
-    std::filesystem::path place;
-    for (int number = 1; place.empty() || std::filesystem::exists(std::filesystem::symlink_status(place)); ++number)
-        place = fmt::format("{}.damaged-{}", file.c_str(), number);
-    return place;
+    int number = 1;
+    while (std::filesystem::exists(std::filesystem::symlink_status(PlaceAside(file, number))))
+        ++number;
+    return PlaceAside(file, number);
+}
+
+/// Where the text is kept aside already, as a file of its own and no link, if anywhere.
+std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& file, std::string_view text)
+{
+    for (int number = 1;; ++number) {
+        const auto place = PlaceAside(file, number);
+        const auto status = std::filesystem::symlink_status(place);
+        if (!std::filesystem::exists(status))
+            return std::nullopt;
+        if (std::filesystem::is_regular_file(status) && files::Read(place) == text)
+            return place;
+    }
 }
 
 void SetAside(const std::filesystem::path& file, std::string_view why)
@@ -35,6 +53,7 @@ FilePreferences::FilePreferences(const std::filesystem::path& folder, Disk& disk
     const auto fileText = files::ReadIfPresent(file);
     const auto backupText = files::ReadIfPresent(backup);
     saved = Parse(file, fileText);
+    unchecked = saved.value_or(PreferenceValues());
     const auto backupValues = Parse(backup, backupText);
     earlier = backupValues.value_or(PreferenceValues());
     for (const std::string& key : deletable)
@@ -70,9 +89,12 @@ void FilePreferences::KeepWhole(const std::filesystem::path& path, const std::st
                                 const std::vector<std::string>& passedOver)
 {
     const std::string why = fmt::format("{}", fmt::join(passedOver, "; "));
-    const auto place = FreeName(path);
+    // A file that a full disk, or a run cut short, left as it was would otherwise be kept again at every start.
+    const auto kept = KeptAlready(path, text);
+    const auto place = kept ? *kept : FreeName(path);
     try {
-        disk.Keep(path, place, text);
+        if (!kept)
+            disk.Keep(path, place, text);
         Log::Error("{} is read without what cannot be taken, and is kept whole as {}: {}", path.c_str(),
                    place.filename().c_str(), why);
     } catch (const Error& error) {
@@ -128,6 +150,12 @@ void FilePreferences::Flush()
     }
 }
 
+bool FilePreferences::IsUnchecked(const std::string& key, const PreferenceValues::mapped_type& value) const
+{
+    const auto found = unchecked.find(key);
+    return found != unchecked.end() && found->second == value;
+}
+
 void FilePreferences::BackUp()
 {
     if (!saved)
@@ -137,7 +165,7 @@ void FilePreferences::BackUp()
     PreferenceValues kept;
     for (const auto& [key, value] : *saved) {
         if (values.contains(key))
-            kept.emplace(key, value);
+            kept.emplace(key, IsUnchecked(key, value) && earlier.contains(key) ? earlier.at(key) : value);
     }
     try {
         disk.Replace(backup, FormatPreferences(kept));

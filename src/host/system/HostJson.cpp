@@ -36,12 +36,16 @@ std::optional<StoredPreferences> ParsePreferences(std::string_view text)
         reader.BeginObject();
         while (const auto key = reader.NextKey()) {
             auto value = ReadValue(reader);
-            if (stored.values.erase(*key) > 0)
+            const bool isAgain = stored.values.contains(*key);
+            if (!value) {
+                // An earlier copy that reads stays.
+                stored.passedOver.push_back(fmt::format("\"{}\" {}holds neither a text nor an integer", *key,
+                                                        isAgain ? "is written again further on, and there " : ""));
+                continue;
+            }
+            if (isAgain)
                 stored.passedOver.push_back(fmt::format("\"{}\" is written again further on", *key));
-            if (value)
-                stored.values.emplace(*key, std::move(*value));
-            else
-                stored.passedOver.push_back(fmt::format("\"{}\" holds neither a text nor an integer", *key));
+            stored.values.insert_or_assign(*key, std::move(*value));
         }
         reader.ExpectEnd();
         return stored;

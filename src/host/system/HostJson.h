@@ -18,7 +18,7 @@ struct StoredPreferences {
 };
 
 /// Nothing unless the whole text is one well-formed object. Only texts and integers are taken, and of a key written
-/// more than once only the last writing counts, as other readers of JSON would have it.
+/// more than once the last writing of one counts, as other readers of JSON would have it where all are.
 std::optional<StoredPreferences> ParsePreferences(std::string_view text);
 std::string FormatPreferences(const PreferenceValues& values);
 

@@ -20,6 +20,7 @@ public:
     void SetInt(const std::string& key, int value) override { values[key] = value; }
     void DeleteKey(const std::string& key) override { values.erase(key); }
     std::optional<std::string> RestoreBackup(const std::string&) override { return std::nullopt; }
+    void Vouch(const std::string&) override {}
     void Flush() override {}
     std::optional<std::string> FlushFailure() const override { return std::nullopt; }
 

@@ -205,6 +205,32 @@ TEST_F(ProfileTest, ADamagedModuleTakesTheBackupsCopyWhichTheBackupKeeps)
     }
 }
 
+// The settings are read long before the rest, and a start changes them, so a close within the first second flushes
+// what was read of every other record, unchecked.
+TEST_F(ProfileTest, ACloseBeforeTheProfileIsReadLeavesTheBackupsCopyOfADamagedRecord)
+{
+    const Texts saved = PlayAndPause();
+    for (const auto& damage : Damages()) {
+        for (const std::string damagedKey : {"adventure", "storage", "tutorial", "wheel", "avatars"}) {
+            SCOPED_TRACE(damagedKey);
+            EarlierRun([&] {
+                EndByKill();
+                // Flushed once more, so that the backup holds the good copy and only the file is damaged.
+                damage(damagedKey, saved.at(damagedKey));
+                Preferences::Get().Flush();
+            });
+            EarlierRun([&] { game.BeginStart(); });
+            EarlierRun([&] {
+                EndByKill();
+                Load();
+                ExpectError("The saved " + damagedKey + " cannot be read, and its backup is used");
+                EXPECT_EQ(Snapshot().at(damagedKey), saved.at(damagedKey));
+                Profile::Flush();
+            });
+        }
+    }
+}
+
 TEST_F(ProfileTest, AModuleDamagedInTheSaveAndInItsBackupKeepsBothTextsAside)
 {
     const Texts saved = PlayAndPause();
@@ -221,6 +247,39 @@ TEST_F(ProfileTest, AModuleDamagedInTheSaveAndInItsBackupKeepsBothTextsAside)
         ExpectError("The saved adventure cannot be read, and starts afresh");
         EXPECT_THAT(KeptTexts(), testing::IsSupersetOf({inBackup, inFile}));
     });
+}
+
+// A run killed before it saves leaves the damaged text as it was, and the next reads it again.
+TEST_F(ProfileTest, ADamagedTextIsKeptOnceHoweverOftenItIsReadAndNoDraftOfItIsLeft)
+{
+    const std::string storage = R"({"storage":{"bucks":3)";
+    EarlierRun([&] {
+        EndByKill();
+        Preferences::Get().SetInt("wheel", 7);
+        Preferences::Get().SetString("storage", storage);
+        Preferences::Get().Flush();
+    });
+    const auto folder = host.device.DataFolder();
+    // As a run killed while it wrote the text leaves it.
+    files::Replace(folder / "damaged-storage-1.txt.tmp", storage.substr(0, 9));
+    for (int start = 0; start < 3; ++start) {
+        EarlierRun([&] {
+            EndByKill();
+            game.JumpClock(1s);
+            Load();
+            ExpectError("The saved wheel cannot be read");
+            ExpectError("The saved storage cannot be read");
+        });
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("damaged-"))
+            names.push_back(entry.path().filename());
+    }
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    EXPECT_THAT(names, testing::UnorderedElementsAre(AllOf(StartsWith("damaged-wheel-"), EndsWith(".txt")),
+                                                     AllOf(StartsWith("damaged-storage-"), EndsWith(".txt"))));
+    EXPECT_THAT(KeptTexts(), testing::UnorderedElementsAre("7", storage));
 }
 
 TEST_F(ProfileTest, AChangeIsStoredOnTheNextPassAndOnQuit)
