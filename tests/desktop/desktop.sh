@@ -344,7 +344,15 @@ WhatKeepsTheGameFromStartingIsSaidInOneLine() {
     is_refused "no display" env DISPLAY=:4093 "$build/zelkor"
     is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /proc
     is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /dev/null/saves
-    is_refused "absent.json" "$build/zelkor" --deployment absent.json
+    is_refused "absent.json: No such file or directory" "$build/zelkor" --deployment absent.json
+    # Root reads any file, so the one that is not ours to read is tried as another account where there is one.
+    echo '{}' >secret.json
+    chmod 000 secret.json
+    local player=()
+    ((EUID == 0)) && chmod 755 "$work" && player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if "${player[@]}" test -x "$build/zelkor"; then
+        is_refused "secret.json: Permission denied" "${player[@]}" "$build/zelkor" --deployment secret.json
+    fi
     echo '{"apiSever": ""}' >misspelt.json
     is_refused "apiSever" "$build/zelkor" --deployment misspelt.json
     # Asked for a dialog that cannot be shown, as with no display, it says so rather than keeping quiet.
