@@ -76,6 +76,14 @@ is_refused() {
     grep -q "$words" refused.log || fail "$*: nothing about '$words'"
 }
 
+# as_nobody: sets $player to run a command as an account that owns no file here, for a root that reads any file.
+# Where the build counts coverage, that account writes its counts to a folder of its own, which is not kept.
+as_nobody() {
+    chmod 755 "$work"
+    mkdir -p -m 777 "$work/counts"
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env GCOV_PREFIX="$work/counts")
+}
+
 # saved MODULE NUMBER [FILE]
 saved() { grep -oPm1 "^ *\"$1\":.*\\\\\"$2\\\\\":\K\d+" "${3:-saves/prefs.json}"; }
 
@@ -322,8 +330,7 @@ ASaveThatIsNotOursToReadStopsTheStartAndIsLeftAlone() {
         chmod 600 "$file"
     done
     if ((EUID == 0)); then
-        player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-        chmod 755 "$work"
+        as_nobody
         chown nobody saves
         "${player[@]}" test -x "$build/zelkor" || exit 77
     else
@@ -349,7 +356,7 @@ WhatKeepsTheGameFromStartingIsSaidInOneLine() {
     echo '{}' >secret.json
     chmod 000 secret.json
     local player=()
-    ((EUID == 0)) && chmod 755 "$work" && player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if ((EUID == 0)); then as_nobody; fi
     if "${player[@]}" test -x "$build/zelkor"; then
         is_refused "secret.json: Permission denied" "${player[@]}" "$build/zelkor" --deployment secret.json
     fi
