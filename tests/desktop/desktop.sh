@@ -122,7 +122,9 @@ play_without_room() {
     # Through a pipe, which a limit on the size of files does not stop.
     mkfifo output
     cat output >game.log &
-    "$build/zelkor" --size 180x320 --data-dir saves >output 2>&1 &
+    # A build that counts coverage writes this game's counts apart, since the limit cuts them short and would spoil the
+    # counts that the other runs add to.
+    GCOV_PREFIX=$work/counts "$build/zelkor" --size 180x320 --data-dir saves >output 2>&1 &
     game=$!
     eventually find_window
     eventually is_saved_session 1
