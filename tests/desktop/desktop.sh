@@ -85,6 +85,14 @@ is_refused() {
     grep -q "$words" refused.log || fail "$*: nothing about '$words'"
 }
 
+# as_nobody: sets $player to run a command as an account that owns no file here, for a root that reads any file.
+# Where the build counts coverage, that account writes its counts to a folder of its own, which is not kept.
+as_nobody() {
+    chmod 755 "$work"
+    mkdir -p -m 777 "$work/counts"
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env GCOV_PREFIX="$work/counts")
+}
+
 # saved MODULE NUMBER [FILE]
 saved() { grep -oPm1 "^ *\"$1\":.*\\\\\"$2\\\\\":\K\d+" "${3:-saves/prefs.json}"; }
 
@@ -123,7 +131,9 @@ play_without_room() {
     # Through a pipe, which a limit on the size of files does not stop.
     mkfifo output
     cat output >game.log &
-    "$build/zelkor" --size 180x320 --data-dir saves >output 2>&1 &
+    # A build that counts coverage writes this game's counts apart, since the limit cuts them short and would spoil the
+    # counts that the other runs add to.
+    GCOV_PREFIX=$work/counts "$build/zelkor" --size 180x320 --data-dir saves >output 2>&1 &
     game=$!
     eventually find_window
     eventually is_saved_session 1
@@ -331,8 +341,7 @@ ASaveThatIsNotOursToReadStopsTheStartAndIsLeftAlone() {
         chmod 600 "$file"
     done
     if ((EUID == 0)); then
-        player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-        chmod 755 "$work"
+        as_nobody
         chown nobody saves
         "${player[@]}" test -x "$build/zelkor" || exit 77
     else
@@ -353,7 +362,15 @@ WhatKeepsTheGameFromStartingIsSaidInOneLine() {
     is_refused "no display" env DISPLAY=:4093 "$build/zelkor"
     is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /proc
     is_refused "Cannot write to the data folder" "$build/zelkor" --data-dir /dev/null/saves
-    is_refused "absent.json" "$build/zelkor" --deployment absent.json
+    is_refused "absent.json: No such file or directory" "$build/zelkor" --deployment absent.json
+    # Root reads any file, so the one that is not ours to read is tried as another account where there is one.
+    echo '{}' >secret.json
+    chmod 000 secret.json
+    local player=()
+    if ((EUID == 0)); then as_nobody; fi
+    if "${player[@]}" test -x "$build/zelkor"; then
+        is_refused "secret.json: Permission denied" "${player[@]}" "$build/zelkor" --deployment secret.json
+    fi
     echo '{"apiSever": ""}' >misspelt.json
     is_refused "apiSever" "$build/zelkor" --deployment misspelt.json
     # Asked for a dialog that cannot be shown, as with no display, it says so rather than keeping quiet.

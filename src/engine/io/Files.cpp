@@ -28,9 +28,10 @@ public:
     int number;
 };
 
-[[noreturn]] void RefuseToRead(const std::filesystem::path& path, std::string_view reason)
+/// `name` is the file's path, or what it is for and its path.
+[[noreturn]] void RefuseToRead(std::string_view name, std::string_view reason)
 {
-    throw Error("Cannot read {}: {}", path.c_str(), reason);
+    throw Error("Cannot read {}: {}", name, reason);
 }
 
 /// -1 when there is no such file.
@@ -40,11 +41,11 @@ int OpenIfPresent(const std::filesystem::path& path)
     if (file >= 0)
         return file;
     if (errno != ENOENT)
-        RefuseToRead(path, std::strerror(errno));
+        RefuseToRead(path.c_str(), std::strerror(errno));
     // A link to nothing may be a drive that is not there today: the file is not lost, only out of reach.
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(path)))
-        RefuseToRead(
-            path, fmt::format("it is a link to {}, which does not exist", std::filesystem::read_symlink(path).c_str()));
+        RefuseToRead(path.c_str(), fmt::format("it is a link to {}, which does not exist",
+                                               std::filesystem::read_symlink(path).c_str()));
     return -1;
 }
 
@@ -74,13 +75,13 @@ bool ReadToEnd(int file, std::string& bytes)
     return true;
 }
 
-std::string ReadAll(const std::filesystem::path& path, const Descriptor& file)
+std::string ReadAll(std::string_view name, const Descriptor& file)
 {
     if (const auto reason = NotAFile(file.number))
-        RefuseToRead(path, *reason);
+        RefuseToRead(name, *reason);
     std::string bytes;
     if (!ReadToEnd(file.number, bytes))
-        RefuseToRead(path, std::strerror(errno));
+        RefuseToRead(name, std::strerror(errno));
     return bytes;
 }
 
@@ -99,7 +100,16 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
     const Descriptor file(OpenIfPresent(path));
     if (file.number < 0)
         return std::nullopt;
-    return ReadAll(path, file);
+    return ReadAll(path.c_str(), file);
+}
+
+std::string ReadRequired(const std::filesystem::path& path, std::string_view what)
+{
+    const std::string name = fmt::format("{} {}", what, path.c_str());
+    const Descriptor file(OpenToRead(AT_FDCWD, path));
+    if (file.number < 0)
+        RefuseToRead(name, std::strerror(errno));
+    return ReadAll(name, file);
 }
 
 int OpenToRead(int folder, const std::filesystem::path& name, int flags)

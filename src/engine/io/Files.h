@@ -17,6 +17,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// that a caller never takes a file that it may not read for one that was never written.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path);
 
+/// The whole of a file that must be there, such as one named on the command line. One that is absent or cannot be read
+/// is an error that names it, as `what` ("the deployment file", say) and its path, and says why.
+std::string ReadRequired(const std::filesystem::path& path, std::string_view what);
+
 /// Opens a file in the folder held open (AT_FDCWD for the working one) to read, with the flags given too. It does not
 /// wait, so that a pipe in the file's place cannot hold the game. -1, with errno set, when it does not open.
 int OpenToRead(int folder, const std::filesystem::path& name, int flags = 0);

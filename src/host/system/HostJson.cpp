@@ -79,11 +79,8 @@ void ReadDeployment(const std::filesystem::path& file, Deployment& deployment)
         {"attributionKey", &deployment.attributionKey}, {"attributionSecret", &deployment.attributionSecret},
     };
 
-    const auto text = files::Read(file);
-    if (!text)
-        throw Error("Cannot read the deployment file {}", file.c_str());
-
-    JsonReader reader(*text, file.native());
+    const auto text = files::ReadRequired(file, "the deployment file");
+    JsonReader reader(text, file.native());
     reader.BeginObject();
     while (const auto key = reader.NextKey()) {
         // A misspelt name would otherwise turn its service off without a word.

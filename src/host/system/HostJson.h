@@ -22,7 +22,8 @@ struct StoredPreferences {
 std::optional<StoredPreferences> ParsePreferences(std::string_view text);
 std::string FormatPreferences(const PreferenceValues& values);
 
-/// The members that the file has replace those of the deployment. A file that does not read is an error.
+/// The members that the file has replace those of the deployment. A file that is absent or does not read is an error
+/// that says why.
 void ReadDeployment(const std::filesystem::path& file, Deployment& deployment);
 
 } // namespace zelkor
