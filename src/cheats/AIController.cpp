@@ -6,6 +6,7 @@
 #include "app/profile/Profile.h"
 #include "cheats/admin/Admin.h"
 #include "core/time/DelayedCall.h"
+#include "engine/base/Log.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/field/LevelField.h"
@@ -24,6 +25,11 @@ constexpr int kMostAttempts = 16;
 
 void AIController::ToggleAI()
 {
+    // It plays the adventure, to which the tutorial leads by itself: a tutorial board stays with the tutorial that
+    // waits for its move.
+    if (!aiPlay && LevelPanel::instance && LevelPanel::instance->mode == GameMode::Tutorial)
+        return Log::Message("The automatic player takes no tutorial board");
+
     aiPlay = !aiPlay;
     LevelController::skipAnimations = aiPlay;
     if (!aiPlay) {

@@ -6,7 +6,7 @@
 namespace zelkor {
 
 /// The automatic player. It plays the adventure's levels one after another, a piece a frame and with no animations, and
-/// when it stops it reports how many attempts and moves each level took.
+/// when it stops it reports how many attempts and moves each level took. It does not start on a tutorial board.
 class AIController {
 public:
     static void ToggleAI();

@@ -341,8 +341,9 @@ void LevelPanel::TryEndGame()
 
 void LevelPanel::EndGame()
 {
+    // A tutorial board cannot be lost: the tutorial leads on, and closes it.
     if (mode == GameMode::Tutorial)
-        return;
+        return onTutorialBoardOver.Fire();
 
     LevelStats::SendExit(*this, "lose");
     if (mode == GameMode::Classic)
@@ -384,6 +385,8 @@ void LevelPanel::CompleteLevel()
         return;
     state = GameState::Win;
     blocks->StopUserActions();
+    if (mode == GameMode::Tutorial)
+        return onTutorialBoardOver.Fire();
     if (mode != GameMode::Adventure)
         return;
 

@@ -100,6 +100,8 @@ public:
     Signal<std::string> onEmitterChange;
     /// The level is active again after a stuck board.
     Signal<> onRevived;
+    /// A tutorial board is won, by its move or otherwise, or its game has ended: either way the tutorial leads on.
+    Signal<> onTutorialBoardOver;
 
     const LevelTheme* theme = nullptr;
     LevelField* field = nullptr;

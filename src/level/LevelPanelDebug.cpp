@@ -31,9 +31,7 @@ void LevelPanel::WireDebugPanel()
 
 void LevelPanel::WhenToggleDebug()
 {
-    // A tutorial board is one lesson, which its one move ends: it can be neither lost nor won any other way, and the
-    // automatic player would take it from the tutorial that waits on it.
-    debugPanel->SetActive(Profile::settings.data->debug && mode != GameMode::Tutorial);
+    debugPanel->SetActive(Profile::settings.data->debug);
 }
 
 void LevelPanel::DebugComplete()

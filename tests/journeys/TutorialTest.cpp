@@ -161,10 +161,12 @@ TEST_P(TutorialInDebugModeTest, NoButtonOfTheLevelScreenLeavesABoardWithoutAWayO
 
     for (const int step : {2, 3}) {
         game.WaitUntil([] { return CanMove(); });
-        if (game.CanTap(GetParam()))
-            game.Tap(GetParam()).Wait(3s);
+        ASSERT_TRUE(game.CanTap(GetParam())) << "on board " << step;
+        game.Tap(GetParam()).Wait(3s);
         PlayUntil([=] { return Stored().step > step; }, 20);
     }
+    PlayToStep(9);
+    EXPECT_TRUE(Stored().completed && !TutorialManager::isTutorial);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TutorialInDebugModeTest,

@@ -19,7 +19,7 @@ TutorialAction& TutorialAction::WaitPredicate(std::function<bool()> predicate)
 
 TutorialAction& TutorialAction::WaitSignal(Signal<>& awaited)
 {
-    signal = awaited;
+    signals.emplace_back(awaited);
     awaited.Once(this, &TutorialAction::Complete);
     return *this;
 }
@@ -34,8 +34,10 @@ void TutorialAction::Clear()
 {
     DelayedCall::Remove(this, &TutorialAction::CheckPredicate);
     DelayedCall::Remove(this, &TutorialAction::Complete);
-    if (const auto awaited = std::exchange(signal, {}))
-        awaited->Remove(this, &TutorialAction::Complete);
+    for (const auto& awaited : std::exchange(signals, {})) {
+        if (awaited)
+            awaited->Remove(this, &TutorialAction::Complete);
+    }
 }
 
 void TutorialAction::CheckPredicate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/signals/Signal.h"
 
@@ -11,8 +12,8 @@ class TapHandler;
 class TutorialStep;
 class TutorialTapHand;
 
-/// One wait of a tutorial step, which owns it. It begins with one of the Wait calls, and when it is over the step goes
-/// on and destroys it.
+/// One wait of a tutorial step, which owns it. It begins with one or more of the Wait calls, and when the first of them
+/// is over the step goes on and destroys it.
 class TutorialAction : public Object {
 public:
     /// Tested on every pass of the scheduler.
@@ -33,7 +34,7 @@ private:
     void Complete();
 
     std::function<bool()> completeAction;
-    Handle<Signal<>> signal;
+    std::vector<Handle<Signal<>>> signals;
 };
 
 /// Waits until a screen has finished opening.

@@ -69,7 +69,10 @@ TutorialScript Step2PlaceBlue::RunActions()
         co_yield Action<PanelOpenedAction>(UI::levelPanel);
         LevelPanel::instance->ShowPlaceHint(3, 4, "s2", "b");
     }
-    co_yield Action().WaitSignal(LevelPanel::instance->field->onBlockPlaced);
+    // Or the board is over without it, as the debug buttons can make it.
+    co_yield Action()
+        .WaitSignal(LevelPanel::instance->field->onBlockPlaced)
+        .WaitSignal(LevelPanel::instance->onTutorialBoardOver);
 
     LevelPanel::instance->blocks->container->SetActive(false);
     co_yield Action().WaitTime(kAdmireTime);
@@ -83,7 +86,10 @@ TutorialScript Step3PlaceYellow::RunActions()
     co_yield Action<PanelShownAction>(UI::levelPanel);
     LevelPanel::instance->ShowPlaceHint(3, 2, "s2", "y");
     co_yield Action<PanelOpenedAction>(UI::levelPanel);
-    co_yield Action().WaitSignal(LevelPanel::instance->field->onBlockPlaced);
+    // Or the board is over without it, as the debug buttons can make it.
+    co_yield Action()
+        .WaitSignal(LevelPanel::instance->field->onBlockPlaced)
+        .WaitSignal(LevelPanel::instance->onTutorialBoardOver);
 
     LevelPanel::instance->blocks->container->SetActive(false);
     co_yield Action().WaitTime(kAdmireTime);
