@@ -1,8 +1,7 @@
 #include <cmath>
-#include <set>
-
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <spawn.h>
@@ -243,44 +242,57 @@ void MakePack(const std::filesystem::path& project, int pack)
     RecordMadeFrom(project, pack);
 }
 
+/// The packs whose sheets changed since they were made.
+std::vector<int> ChangedPacks(const std::filesystem::path& project)
+{
+    TestHost host;
+    Cfg::Init();
+    const std::map<int, std::string> made = ReadMadeFrom(project);
+    std::vector<int> changed;
+    for (int pack = 0; pack * kLevelsInAPack < Cfg::main->levelsCount; ++pack) {
+        const auto found = made.find(pack);
+        if (found == made.end() || found->second != SheetsOf(project / "tools/levels", pack))
+            changed.push_back(pack);
+    }
+    return changed;
+}
+
+pid_t StartMaker(const std::filesystem::path& project, const char* self, int pack)
+{
+    const std::string projectText = project.string();
+    const std::string packText = std::to_string(pack);
+    const char* command[] = {self, projectText.c_str(), packText.c_str(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(command), environ) != 0)
+        throw Error("The pack {} cannot be made: {}", pack, std::strerror(errno));
+    return child;
+}
+
+bool Succeeded(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Each pack whose sheets changed since it was made, each by a process of its own, side by side.
 int MakeChangedPacks(const std::filesystem::path& project, const char* self)
 {
-    std::vector<int> changed;
-    {
-        TestHost host;
-        Cfg::Init();
-        const std::map<int, std::string> made = ReadMadeFrom(project);
-        for (int pack = 0; pack * kLevelsInAPack < Cfg::main->levelsCount; ++pack) {
-            const auto found = made.find(pack);
-            if (found == made.end() || found->second != SheetsOf(project / "tools/levels", pack))
-                changed.push_back(pack);
-        }
-    }
+    const std::vector<int> changed = ChangedPacks(project);
     fmt::print(stderr, "Packs to make, whose sheets changed: {}\n",
                changed.empty() ? "none" : fmt::format("{}", fmt::join(changed, ", ")));
 
     std::vector<pid_t> children;
-    for (const int pack : changed) {
-        const std::string projectText = project.string();
-        const std::string packText = std::to_string(pack);
-        const char* command[] = {self, projectText.c_str(), packText.c_str(), nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(command), environ) != 0)
-            throw Error("The pack {} cannot be made: {}", pack, std::strerror(errno));
-        children.push_back(child);
-    }
-    int failures = 0;
+    for (const int pack : changed)
+        children.push_back(StartMaker(project, self, pack));
+    std::vector<int> made;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        int status = 0;
-        waitpid(children[i], &status, 0);
-        const bool isMade = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        failures += !isMade;
-        // Each child records its own pack too, but two that finish at once may each write over the other's line.
-        if (isMade)
-            RecordMadeFrom(project, changed[i]);
+        if (Succeeded(children[i]))
+            made.push_back(changed[i]);
     }
-    return failures == 0 ? 0 : 1;
+    // Each child records its own pack too, but two that finish together may each write over the other's line.
+    for (const int pack : made)
+        RecordMadeFrom(project, pack);
+    return made.size() == changed.size() ? 0 : 1;
 }
 
 } // namespace
