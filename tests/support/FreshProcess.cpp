@@ -147,7 +147,7 @@ void FreshProcess::Restore() const
     PlatformUtils::ForgetAdsId();
     AvatarsChestLogic::ForgetOrders();
     Uuid7::ForgetSequences();
-    GlyphAtlas::StopPainting();
+    GlyphAtlas::Forget();
     ImageCache::Clear();
     Calendar::Init({}, {}, {});
     for (const auto& restore : restorers)

@@ -15,8 +15,10 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
+#include "engine/text/Typeface.h"
 #include "level/LevelController.h"
 #include "level/LevelPanel.h"
 #include "level/field/FieldCell.h"
@@ -265,6 +267,24 @@ TEST_F(FreshProcessTest, TextsTakeTheFirstFamilyAndAnOffWheelIsToldAgain)
         EXPECT_EQ(label.GetFont().family, Font::kDefaultFamily);
         EXPECT_FALSE(WheelManager::IsConfigured());
         EXPECT_TRUE(part.host.HasLogged(kWheelOff));
+    });
+}
+
+TEST_F(FreshProcessTest, GlyphsTakeTheirPlacesOnTheAtlasAfreshInEachTest)
+{
+    // Where the glyphs of earlier tests ended decides which share a page, and so how many calls a screen takes.
+    const auto pictureOf = [](char32_t letter) { return GlyphAtlas::PictureOf(Typeface::Get({}).Find(letter)); };
+    std::shared_ptr<Texture> page;
+    Before([&](Part&) {
+        pictureOf(U'x');
+        page = pictureOf(U'1').page;
+    });
+    After([&](Part&) {
+        const GlyphPicture one = pictureOf(U'1');
+        EXPECT_NE(one.page.get(), page.get());
+        EXPECT_EQ(one.uvBottomLeft.x, 0);
+        EXPECT_EQ(one.uvTopRight.y, 0);
+        EXPECT_EQ(pictureOf(U'2').page, one.page);
     });
 }
 

@@ -116,13 +116,13 @@ struct Waiting {
 };
 
 bool isPainting = false;
+Shelves shelves;
 std::unordered_map<const Glyph*, GlyphPicture> pictures;
 std::map<FontWeight, Waiting> queues;
 
 GlyphPicture MakePicture(const Glyph& glyph)
 {
     static OutlineReader reader;
-    static Shelves shelves;
 
     const FT_GlyphSlot slot = reader.Load(glyph);
     const glm::ivec2 ink(slot->bitmap.width, slot->bitmap.rows);
@@ -154,6 +154,13 @@ void GlyphAtlas::StopPainting()
 {
     isPainting = false;
     queues.clear();
+}
+
+void GlyphAtlas::Forget()
+{
+    StopPainting();
+    pictures.clear();
+    shelves = {};
 }
 
 const GlyphPicture& GlyphAtlas::PictureOf(const Glyph& glyph)

@@ -32,6 +32,9 @@ public:
     static void StartPainting();
     /// As before the first renderer, with nothing queued; the glyphs made so far keep what they have.
     static void StopPainting();
+    /// As in a fresh process: no glyph has a place yet, and the next one starts a page. The pages already handed out
+    /// stay with those that hold them.
+    static void Forget();
 
     static const GlyphPicture& PictureOf(const Glyph& glyph);
 
