@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "host/system/HostJson.h"
 #include "support/GameTest.h"
+#include "support/Listing.h"
 #include "support/fakes/StubbornDisk.h"
 
 namespace zelkor {
@@ -91,16 +92,6 @@ protected:
     const std::filesystem::path backup = folder / "prefs.json.bak";
     FaultyDisk disk;
 };
-
-/// Every name in the folder, with what each file holds.
-std::map<std::string, std::string> Listing(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> listing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        listing[entry.path().lexically_relative(folder)] =
-            entry.is_regular_file() ? files::Read(entry).value_or("unreadable") : "folder";
-    return listing;
-}
 
 TEST_F(FilePreferencesTest, FlushedValuesComeBackWithTheirKind)
 {
