@@ -153,6 +153,17 @@ TEST_F(FilePreferencesTest, WithBothFilesDamagedItStartsEmptyAndKeepsBoth)
     EXPECT_EQ(files::Read(folder / "prefs.json.bak.damaged-1"), "two");
 }
 
+TEST_F(FilePreferencesTest, ADamagedFileThatCannotBeSetAsideStopsTheStartWithTheFileInPlace)
+{
+    files::Replace(file, "nonsense");
+    disk.failingCall = 1;
+    EXPECT_THAT([&] { FilePreferences preferences(folder, disk); },
+                testing::ThrowsMessage<DiskError>(
+                    testing::HasSubstr(fmt::format("Cannot set aside {}: Input/output error", file.c_str()))));
+    EXPECT_EQ(files::Read(file), "nonsense");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged-1"));
+}
+
 // Root reads any file, so a folder in the file's place stands for one that belongs to another account.
 TEST_F(FilePreferencesTest, AFileThatCannotBeReadStopsTheStartAndLeavesBothAsTheyWere)
 {
