@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "host/system/HostJson.h"
 #include "support/GameTest.h"
+#include "support/Listing.h"
 #include "support/fakes/StubbornDisk.h"
 
 namespace zelkor {
@@ -92,16 +93,6 @@ protected:
     FaultyDisk disk;
 };
 
-/// Every name in the folder, with what each file holds.
-std::map<std::string, std::string> Listing(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> listing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        listing[entry.path().lexically_relative(folder)] =
-            entry.is_regular_file() ? files::Read(entry).value_or("unreadable") : "folder";
-    return listing;
-}
-
 TEST_F(FilePreferencesTest, FlushedValuesComeBackWithTheirKind)
 {
     const std::string text = std::string("{\"кeys\":\"a\\b\"}\n\x01\xff") + '\0';
@@ -160,6 +151,17 @@ TEST_F(FilePreferencesTest, WithBothFilesDamagedItStartsEmptyAndKeepsBoth)
     Save("2");
     EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), "one");
     EXPECT_EQ(files::Read(folder / "prefs.json.bak.damaged-1"), "two");
+}
+
+TEST_F(FilePreferencesTest, ADamagedFileThatCannotBeSetAsideStopsTheStartWithTheFileInPlace)
+{
+    files::Replace(file, "nonsense");
+    disk.failingCall = 1;
+    EXPECT_THAT([&] { FilePreferences preferences(folder, disk); },
+                testing::ThrowsMessage<DiskError>(
+                    testing::HasSubstr(fmt::format("Cannot set aside {}: Input/output error", file.c_str()))));
+    EXPECT_EQ(files::Read(file), "nonsense");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.damaged-1"));
 }
 
 // Root reads any file, so a folder in the file's place stands for one that belongs to another account.

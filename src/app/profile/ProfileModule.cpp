@@ -62,8 +62,8 @@ bool ProfileModuleBase::ReadBackup(std::string_view damage)
 
 namespace {
 
-/// Whether a file of the data folder's own holds the record's text already. A run cut short while it kept the text
-/// left a draft that holds its start, and that goes on the way.
+/// Whether a file of the data folder's own holds the record's text already. A run cut short while it kept a text of
+/// the record, this one or an earlier, left a draft that only the game names so, and that goes on the way.
 bool IsKeptAlready(const std::string& key, std::string_view text)
 {
     const auto folder = Folder::Reach(Device::Get().DataFolder(), "", false);
@@ -73,11 +73,10 @@ bool IsKeptAlready(const std::string& key, std::string_view text)
         const std::string name = entry.path().filename();
         if (!name.starts_with(prefix))
             continue;
-        const auto kept = folder.Read(name);
-        if (name.ends_with(".txt.tmp") && kept && text.starts_with(*kept))
+        if (name.ends_with(".txt.tmp"))
             folder.Remove(name);
         else if (name.ends_with(".txt"))
-            isKept |= kept == text;
+            isKept |= folder.Read(name) == text;
     }
     return isKept;
 }

@@ -69,6 +69,30 @@ void Disk::Keep(const std::filesystem::path& file, const std::filesystem::path& 
     WriteAndSync({AT_FDCWD, {}, name.parent_path()}, O_RDONLY | O_DIRECTORY, {});
 }
 
+std::filesystem::path Disk::AsideName(const std::filesystem::path& path, int number)
+{
+    return fmt::format("{}.damaged-{}", path.c_str(), number);
+}
+
+std::filesystem::path Disk::SetAside(const std::filesystem::path& path)
+{
+    Place aside;
+    Check(SetAsideAt({AT_FDCWD, {}, path}, aside), "set aside", path);
+    return aside.name;
+}
+
+std::filesystem::path Disk::KeepAside(const std::filesystem::path& file, std::string_view bytes)
+{
+    for (int number = 1;; ++number) {
+        const auto name = AsideName(file, number);
+        struct stat facts {};
+        if (lstat(name.c_str(), &facts) == 0)
+            continue;
+        Keep(file, name, bytes);
+        return name;
+    }
+}
+
 void Disk::PutAt(const Place& file, std::string_view bytes, Placing placing)
 {
     const Place draft{file.folder, file.folderPath, std::filesystem::path(file.name).concat(".tmp")};
@@ -91,17 +115,23 @@ void Disk::Clear(const Place& draft, const Place& file)
     // nowhere else. Removing a link leaves what it points to alone.
     if (unlinkat(draft.folder, draft.name.c_str(), 0) == 0 || errno != EISDIR)
         return;
+    Place aside;
+    if (SetAsideAt(draft, aside) != 0)
+        throw DiskError("write", file.Shown(),
+                        fmt::format("the folder {} stands where the file is written, and cannot be set aside: {}",
+                                    draft.Shown().c_str(), std::strerror(errno)));
+    Log::Warning("A folder stood where {} is written, and was set aside whole as {}", draft.Shown().c_str(),
+                 aside.name.filename().c_str());
+}
+
+int Disk::SetAsideAt(const Place& what, Place& aside)
+{
     for (int number = 1;; ++number) {
-        const Place aside{draft.folder, draft.folderPath, fmt::format("{}.damaged-{}", draft.name.c_str(), number)};
-        if (RenameNoReplaceAt(draft, aside) == 0) {
-            Log::Warning("A folder stood where {} is written, and was set aside whole as {}", draft.Shown().c_str(),
-                         aside.name.filename().c_str());
-            return;
-        }
+        aside = {what.folder, what.folderPath, AsideName(what.name, number)};
+        if (CreateAt(what, aside) == 0)
+            return 0;
         if (errno != EEXIST)
-            throw DiskError("write", file.Shown(),
-                            fmt::format("the folder {} stands where the file is written, and cannot be set aside: {}",
-                                        draft.Shown().c_str(), std::strerror(errno)));
+            return -1;
     }
 }
 
@@ -112,7 +142,7 @@ int Disk::CreateAt(const Place& draft, const Place& file)
     if (errno != EINVAL)
         return -1;
     // A system without that rename may have links, and a second name does not take the place of what holds it either.
-    if (Link(draft.name.c_str(), file.name.c_str()) == 0) {
+    if (LinkAt(draft, file) == 0) {
         unlinkat(draft.folder, draft.name.c_str(), 0);
         return 0;
     }
@@ -170,6 +200,13 @@ int Disk::RenameNoReplaceAt(const Place& from, const Place& to)
     if (from.folder == AT_FDCWD)
         return RenameNoReplace(from.name.c_str(), to.name.c_str());
     return renameat2(from.folder, from.name.c_str(), to.folder, to.name.c_str(), RENAME_NOREPLACE);
+}
+
+int Disk::LinkAt(const Place& from, const Place& to)
+{
+    if (from.folder == AT_FDCWD)
+        return Link(from.name.c_str(), to.name.c_str());
+    return linkat(from.folder, from.name.c_str(), to.folder, to.name.c_str(), 0);
 }
 
 int Disk::Open(const char* path, int flags)

@@ -20,9 +20,9 @@ public:
 };
 
 /// Writes files that a crash or a power cut cannot leave half done, through no link planted in their place. Every file
-/// that the game replaces goes through here. A folder that stands where a draft is written is set aside whole, under
-/// the draft's name and ".damaged-" with a number, since what it holds is not the game's to remove. Each system call is
-/// a function of its own, so that a test can make any one of them fail.
+/// that the game replaces goes through here. A folder that stands where a draft is written is set aside whole, since
+/// what it holds is not the game's to remove; a file or a link there is removed. Each system call is a function of its
+/// own, so that a test can make any one of them fail.
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -39,6 +39,15 @@ public:
     /// Gives a file that holds the bytes a second name, which replacing the file leaves as it is: a link, which needs
     /// no room even on a full disk, or where the system has no links, a copy made as Create makes one.
     void Keep(const std::filesystem::path& file, const std::filesystem::path& name, std::string_view bytes);
+
+    /// A name that what stands at the path is set aside or kept under: the path, ".damaged-" and the number, from 1.
+    static std::filesystem::path AsideName(const std::filesystem::path& path, int number);
+    /// Gives whatever stands at the path, a file or a folder, the first of those names that nothing holds, and returns
+    /// it. It never takes the place of what holds a name. A failure is an error.
+    std::filesystem::path SetAside(const std::filesystem::path& path);
+    /// Keeps the file, which holds the bytes, as Keep does, under the first of those names that nothing holds, and
+    /// returns it.
+    std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes);
 
 protected:
     virtual int Open(const char* path, int flags);
@@ -69,11 +78,14 @@ private:
     void Clear(const Place& draft, const Place& file);
     /// Gives the draft the file's name, or fails where anything holds it already.
     int CreateAt(const Place& draft, const Place& file);
+    /// Gives what stands at the place the first name to set it aside under that nothing holds, or fails.
+    int SetAsideAt(const Place& what, Place& aside);
     void WriteAndSync(const Place& file, int flags, std::string_view bytes);
     /// A file named by a path goes through the calls above; one in a folder held open has no path to give them.
     int OpenAt(const Place& file, int flags);
     int RenameAt(const Place& from, const Place& to);
     int RenameNoReplaceAt(const Place& from, const Place& to);
+    int LinkAt(const Place& from, const Place& to);
 };
 
 } // namespace zelkor

@@ -9,24 +9,11 @@
 namespace zelkor {
 namespace {
 
-std::filesystem::path PlaceAside(const std::filesystem::path& file, int number)
-{
-    return fmt::format("{}.damaged-{}", file.c_str(), number);
-}
-
-std::filesystem::path FreeName(const std::filesystem::path& file)
-{
-    int number = 1;
-    while (std::filesystem::exists(std::filesystem::symlink_status(PlaceAside(file, number))))
-        ++number;
-    return PlaceAside(file, number);
-}
-
 /// Where the text is kept aside already, as a file of its own and no link, if anywhere.
 std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& file, std::string_view text)
 {
     for (int number = 1;; ++number) {
-        const auto place = PlaceAside(file, number);
+        const auto place = Disk::AsideName(file, number);
         const auto status = std::filesystem::symlink_status(place);
         if (!std::filesystem::exists(status))
             return std::nullopt;
@@ -35,10 +22,9 @@ std::optional<std::filesystem::path> KeptAlready(const std::filesystem::path& fi
     }
 }
 
-void SetAside(const std::filesystem::path& file, std::string_view why)
+void SetAside(Disk& disk, const std::filesystem::path& file, std::string_view why)
 {
-    const auto place = FreeName(file);
-    std::filesystem::rename(file, place);
+    const auto place = disk.SetAside(file);
     Log::Warning("{} {} and was set aside as {}", file.c_str(), why, place.filename().c_str());
 }
 
@@ -74,7 +60,7 @@ std::optional<PreferenceValues> FilePreferences::Parse(const std::filesystem::pa
         return std::nullopt;
     auto stored = ParsePreferences(*text);
     if (!stored) {
-        SetAside(path, "cannot be read");
+        SetAside(disk, path, "cannot be read");
         return std::nullopt;
     }
     if (!stored->passedOver.empty()) {
@@ -91,17 +77,15 @@ void FilePreferences::KeepWhole(const std::filesystem::path& path, const std::st
     const std::string why = fmt::format("{}", fmt::join(passedOver, "; "));
     // A file that a full disk, or a run cut short, left as it was would otherwise be kept again at every start.
     const auto kept = KeptAlready(path, text);
-    const auto place = kept ? *kept : FreeName(path);
     try {
-        if (!kept)
-            disk.Keep(path, place, text);
+        const auto place = kept ? *kept : disk.KeepAside(path, text);
         Log::Error("{} is read without what cannot be taken, and is kept whole as {}: {}", path.c_str(),
                    place.filename().c_str(), why);
     } catch (const Error& error) {
         // A rename needs no room either, and what did read is taken all the same: the next flush writes it anew.
         Log::Error("{} is read without what cannot be taken, and cannot be kept beside it: {}. {}", path.c_str(), why,
                    error.what());
-        SetAside(path, "is kept whole");
+        SetAside(disk, path, "is kept whole");
     }
 }
 

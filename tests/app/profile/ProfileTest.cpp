@@ -262,6 +262,8 @@ TEST_F(ProfileTest, ADamagedTextIsKeptOnceHoweverOftenItIsReadAndNoDraftOfItIsLe
     const auto folder = host.device.DataFolder();
     // As a run killed while it wrote the text leaves it.
     files::Replace(folder / "damaged-storage-1.txt.tmp", storage.substr(0, 9));
+    // And as one leaves it that was killed while it kept a text the record has not held since.
+    files::Replace(folder / "damaged-storage-2.txt.tmp", R"({"storage":{"gems")");
     for (int start = 0; start < 3; ++start) {
         EarlierRun([&] {
             EndByKill();

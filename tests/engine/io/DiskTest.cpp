@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
+#include "support/Listing.h"
 #include "support/TemporaryFolder.h"
 
 namespace zelkor {
@@ -41,16 +42,6 @@ TEST(DiskTest, ADiskThatTakesNothingFailsTheWriteAndKeepsTheOldFile)
     EXPECT_LT(disk.writes, StuckDisk::kPatience);
     EXPECT_EQ(files::Read(file), "old");
     EXPECT_FALSE(std::filesystem::exists(file.native() + ".tmp"));
-}
-
-/// Names in a folder with what each file holds, drafts included.
-std::map<std::string, std::string> Listing(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> listing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        listing[entry.path().lexically_relative(folder)] =
-            entry.is_regular_file() ? files::Read(entry).value_or("unreadable") : "folder";
-    return listing;
 }
 
 /// Lacks links, as FAT and many network shares do, or the rename that spares what holds the name, or both: each call
