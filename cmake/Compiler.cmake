@@ -38,9 +38,15 @@ add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=" "-fdebug-prefix
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Set so that checkouts in different folders share their work, precompiled headers included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+    # Set so that checkouts in different folders share their work, precompiled headers included. GCC 12 maps none of the
+    # paths that the sanitizers keep for their own reports, so a sanitized build shares nothing with other checkouts and
+    # its reports name its own files.
+    set(shared "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1)
+    if(ZELKOR_SANITIZE)
+        set(shared)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${shared} CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
 
 find_program(MOLD mold)

@@ -1,7 +1,12 @@
-# cmake -D ROOT=FOLDER -D BINARY=FILE -P SourceNames.cmake: fails if the binary names a source file, as a failure or
-# a log line would, otherwise than by a path from ROOT to a file that is there.
+# cmake -D ROOT=FOLDER -D BINARY=FILE -P SourceNames.cmake: fails if the binary names a source file, as a failure, a
+# log line or a sanitizer's report would, otherwise than by a path from ROOT, or within ROOT, to a file that is there.
 file(STRINGS "${BINARY}" names REGEX "^(/[^ :]*/)?(src|tests|tools)/[^ :]+\\.(cpp|h)$")
 foreach(name IN LISTS names)
+    string(LENGTH "${ROOT}/" rootLength)
+    string(SUBSTRING "${name}" 0 ${rootLength} start)
+    if(start STREQUAL "${ROOT}/")
+        string(SUBSTRING "${name}" ${rootLength} -1 name)
+    endif()
     if(IS_ABSOLUTE "${name}" OR NOT EXISTS "${ROOT}/${name}")
         list(APPEND wrong "${name}")
     endif()
