@@ -80,18 +80,18 @@ WeekOutcome EconomyWeek::Play()
     return outcome;
 }
 
-void EconomyWeek::Print(const WeekOutcome& week)
+void EconomyWeek::Print(const WeekOutcome& week, std::FILE* to)
 {
     for (const auto& [source, items] : week.ledger) {
         for (const auto& [item, count] : items)
-            fmt::print("{:20}{:5} {}\n", source, count, item);
+            fmt::print(to, "{:20}{:5} {}\n", source, count, item);
     }
     for (const auto& [item, count] : week.left)
-        fmt::print("{:20}{:5} {}\n", "left", count, item);
+        fmt::print(to, "{:20}{:5} {}\n", "left", count, item);
     for (const auto& [event, level] : week.finished)
-        fmt::print("{} finished at level {}\n", event, level);
+        fmt::print(to, "{} finished at level {}\n", event, level);
     for (const auto& [name, achievement] : week.achievements)
-        fmt::print("{:20}{:5}\n", name, achievement.count);
+        fmt::print(to, "{:20}{:5}\n", name, achievement.count);
 }
 
 std::vector<std::string> EconomyWeek::Breaches(const WeekOutcome& week)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -52,7 +53,7 @@ public:
     WeekOutcome Play();
 
     /// The ledger, what is left, the finished events and the achievements' counts, a line apiece.
-    static void Print(const WeekOutcome& week);
+    static void Print(const WeekOutcome& week, std::FILE* to = stdout);
 
     /// The rules that the week keeps. Each breach is a sentence that names the rule and, where it has one, the level,
     /// the game or the source that moved it; none when all hold.
