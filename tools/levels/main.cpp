@@ -16,11 +16,15 @@
 #include "core/math/DefaultRNG.h"
 #include "core/math/RNG.h"
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "host/system/Machine.h"
 #include "levels/Draft.h"
 #include "levels/PackRules.h"
 #include "levels/Rehearsal.h"
 #include "scheme/config/MainConfigData.h"
 #include "scheme/level/LevelPackData.h"
+#include "support/EconomyWeek.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestHost.h"
 
 namespace zelkor {
@@ -206,6 +210,25 @@ void RecordMadeFrom(const std::filesystem::path& project, int pack)
     files::Replace(project / kMadeFrom, text);
 }
 
+/// The maker again, in a process of its own, which finds the game's services as a new process does.
+pid_t StartMaker(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> command{const_cast<char*>("zelkor-levels")};
+    for (const std::string& argument : arguments)
+        command.push_back(const_cast<char*>(argument.c_str()));
+    command.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, command.data(), environ) != 0)
+        throw Error("The maker cannot start again: {}", std::strerror(errno));
+    return child;
+}
+
+bool Succeeded(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// The whole adventure as it would be with this pack in place of its own.
 void RequireRulesKept(const std::filesystem::path& project, int pack, const LevelPackData& made)
 {
@@ -223,6 +246,31 @@ void RequireRulesKept(const std::filesystem::path& project, int pack, const Leve
                     fmt::join(breaches, "\n  "));
 }
 
+/// The week that the economy is tuned for, played on the assets with this pack in place of its own, before the pack is
+/// written. It is played in a process of its own, as the test plays it in a fresh one.
+void RequireWeekKept(const std::filesystem::path& project, int pack, const std::string& text)
+{
+    if (pack * kLevelsInAPack >= EconomyWeek::kLevels)
+        return;
+    const TemporaryFolder assets;
+    for (const auto& entry : std::filesystem::directory_iterator(machine::AssetFolder())) {
+        if (entry.path().filename() != "Levels")
+            std::filesystem::create_directory_symlink(entry.path(), assets.Path() / entry.path().filename());
+    }
+    const std::filesystem::path levels = assets.Path() / "Levels";
+    std::filesystem::create_directory(levels);
+    const std::string name = fmt::format("adventure_{}.json", pack);
+    for (const auto& entry : std::filesystem::directory_iterator(machine::AssetFolder() / "Levels")) {
+        if (entry.path().filename() != name)
+            std::filesystem::create_symlink(entry.path(), levels / entry.path().filename());
+    }
+    files::Replace(levels / name, text);
+
+    fmt::print(stderr, "Playing the economy's week on the pack {}\n", pack);
+    if (!Succeeded(StartMaker({project.string(), "--week-on", assets.Path().string()})))
+        throw Error("The pack {} is not written, for the economy's week on it breaks the rules above", pack);
+}
+
 void MakePack(const std::filesystem::path& project, int pack)
 {
     TestHost host;
@@ -238,6 +286,7 @@ void MakePack(const std::filesystem::path& project, int pack)
     const std::string text =
         fmt::format("{{\n  \"levels\": [\n{}\n  ],\n  \"version\": 1\n}}\n", fmt::join(levels, ",\n"));
     RequireRulesKept(project, pack, *JsonUtils::FromJsonString<LevelPackData>(text));
+    RequireWeekKept(project, pack, text);
     files::Replace(PackFile(project, pack), text);
     RecordMadeFrom(project, pack);
 }
@@ -257,25 +306,27 @@ std::vector<int> ChangedPacks(const std::filesystem::path& project)
     return changed;
 }
 
-pid_t StartMaker(const std::filesystem::path& project, const char* self, int pack)
+/// Plays the week on the assets given and names each rule of it that breaks, with the ledger of what it earned.
+int PlayWeek(const std::filesystem::path& assets)
 {
-    const std::string projectText = project.string();
-    const std::string packText = std::to_string(pack);
-    const char* command[] = {self, projectText.c_str(), packText.c_str(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(command), environ) != 0)
-        throw Error("The pack {} cannot be made: {}", pack, std::strerror(errno));
-    return child;
-}
-
-bool Succeeded(pid_t child)
-{
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    TestHost host;
+    Resources::SetRoot(assets);
+    Driver game(host);
+    EconomyWeek week(game);
+    const WeekOutcome outcome = week.Play();
+    std::vector<std::string> breaches = EconomyWeek::Breaches(outcome);
+    for (const std::string& error : host.TakeErrors())
+        breaches.push_back(fmt::format("the week logs: {}", error));
+    if (breaches.empty())
+        return 0;
+    EconomyWeek::Print(outcome, stderr);
+    fmt::print(stderr, "The economy's week breaks rules that the shipped configuration keeps:\n  {}\n",
+               fmt::join(breaches, "\n  "));
+    return 1;
 }
 
 /// Each pack whose sheets changed since it was made, each by a process of its own, side by side.
-int MakeChangedPacks(const std::filesystem::path& project, const char* self)
+int MakeChangedPacks(const std::filesystem::path& project)
 {
     const std::vector<int> changed = ChangedPacks(project);
     fmt::print(stderr, "Packs to make, whose sheets changed: {}\n",
@@ -283,7 +334,7 @@ int MakeChangedPacks(const std::filesystem::path& project, const char* self)
 
     std::vector<pid_t> children;
     for (const int pack : changed)
-        children.push_back(StartMaker(project, self, pack));
+        children.push_back(StartMaker({project.string(), std::to_string(pack)}));
     std::vector<int> made;
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (Succeeded(children[i]))
@@ -304,13 +355,18 @@ try {
     std::optional<int> pack;
     CLI::App app("Makes packs in PROJECT/assets/Levels anew: the one named, or else each whose sheets in tools/levels "
                  "changed since it was made. The same sheets and configuration give the same pack, and a pack that "
-                 "breaks a rule of the shipped packs is not written.");
+                 "breaks a rule of the shipped packs, or of the economy's week on the first, is not written.");
     app.add_option("PROJECT", project)->required()->check(CLI::ExistingDirectory);
     app.add_option("PACK", pack, "From 0; name it after a change to the code or the configuration")
         ->check(CLI::NonNegativeNumber);
+    std::filesystem::path weekAssets;
+    // The maker's own call, to play the economy's week on a pack before it is written.
+    app.add_option("--week-on", weekAssets)->group("");
     CLI11_PARSE(app, argc, argv);
+    if (!weekAssets.empty())
+        return zelkor::PlayWeek(weekAssets);
     if (!pack)
-        return zelkor::MakeChangedPacks(project, argv[0]);
+        return zelkor::MakeChangedPacks(project);
     zelkor::MakePack(project, *pack);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
