@@ -16,6 +16,9 @@
 namespace zelkor {
 namespace {
 
+/// "tests" is neither a text nor an integer, so it is passed over and the rest is read.
+constexpr const char* kNullEntrySave = R"({"level":"3","tests":null})";
+
 /// Fails one system call, and takes at most a few bytes in a write, as a real disk may.
 class FaultyDisk final : public Disk {
 public:
@@ -79,6 +82,14 @@ protected:
     static PreferenceValues Contents(const std::filesystem::path& path)
     {
         return ParsePreferences(files::Read(path).value()).value().values;
+    }
+
+    /// A save in which one entry does not read, over a backup of an older one that reads whole.
+    void SaveWithANullEntry()
+    {
+        Save("old");
+        Save("new");
+        files::Replace(file, kNullEntrySave);
     }
 
     void StartOver() const
@@ -290,14 +301,12 @@ TEST_F(FilePreferencesTest, AnEntryOfAnotherKindOrWrittenTwiceCostsOnlyItselfAnd
 // whole all the same: what reads in it is taken, rather than the older backup.
 TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatReadsWithoutLinksOrOnAFullDisk)
 {
-    const std::string text = R"({"level":"3","tests":null})";
+    const std::string text = kNullEntrySave;
     for (const bool hasLinks : {true, false}) {
         for (const bool isFull : {false, true}) {
             SCOPED_TRACE(fmt::format("links {}, full {}", hasLinks, isFull));
             StartOver();
-            Save("old");
-            Save("new");
-            files::Replace(file, text);
+            SaveWithANullEntry();
             FaultyDisk disk;
             disk.isFull = isFull;
             disk.hasNoLinks = !hasLinks;
@@ -316,14 +325,12 @@ TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptWholeAndGivesWhatRea
 // A save that is never written again, on a full disk or when each run is killed before it saves, is kept once.
 TEST_F(FilePreferencesTest, AFileWithAnEntryPassedOverIsKeptOnceHoweverOftenItIsRead)
 {
-    const std::string text = R"({"level":"3","tests":null})";
+    const std::string text = kNullEntrySave;
     for (const bool hasLinks : {true, false}) {
         SCOPED_TRACE(hasLinks ? "with links" : "without links");
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             std::filesystem::remove(entry);
-        Save("old");
-        Save("new");
-        files::Replace(file, text);
+        SaveWithANullEntry();
         FaultyDisk disk;
         disk.isFull = hasLinks;
         disk.hasNoLinks = !hasLinks;
